@@ -2,11 +2,36 @@
 
 namespace engine
 {
+namespace detail
+{
+CancellationState::~CancellationState()
+{
+    for (auto& [weakParent, id] : parents)
+    {
+        if (auto parent = weakParent.lock())
+            CancellationToken(parent).Unregister(id);
+    }
+}
+
+bool CancellationState::IsCancelled() const
+{
+    if (cancelled)
+        return true;
+    for (const auto& parent : parents)
+    {
+        auto state = parent.first.lock();
+        if (state && state->IsCancelled())
+            return true;
+    }
+    return false;
+}
+} // namespace detail
+
 int CancellationToken::Register(std::function<void()> callback) const
 {
     if (!_state)
         return 0;
-    if (_state->cancelled)
+    if (_state->IsCancelled())
     {
         callback();
         return 0;
@@ -33,12 +58,17 @@ void CancellationToken::Unregister(int id) const
 
 void CancellationSource::Cancel()
 {
-    if (_state->cancelled)
+    CancelState(_state);
+}
+
+void CancellationSource::CancelState(const std::shared_ptr<detail::CancellationState>& state)
+{
+    if (state->cancelled)
         return;
-    _state->cancelled = true;
+    state->cancelled = true;
     // Callbacks may register or cancel further work; run a private copy.
-    auto callbacks = std::move(_state->callbacks);
-    _state->callbacks.clear();
+    auto callbacks = std::move(state->callbacks);
+    state->callbacks.clear();
     for (auto& entry : callbacks)
         entry.second();
 }
@@ -46,17 +76,24 @@ void CancellationSource::Cancel()
 CancellationSource CancellationSource::Linked(const CancellationToken& a, const CancellationToken& b)
 {
     CancellationSource linked;
+    if (a.IsCancelled() || b.IsCancelled())
+    {
+        linked.Cancel();
+        return linked;
+    }
     auto weak = std::weak_ptr<detail::CancellationState>(linked._state);
-    auto cancel = [weak] {
+    auto cancel = [weak]
+    {
         if (auto state = weak.lock())
-        {
-            CancellationSource s;
-            s._state = state;
-            s.Cancel();
-        }
+            CancelState(state);
     };
-    a.Register(cancel);
-    b.Register(cancel);
+    for (const CancellationToken* parent : {&a, &b})
+    {
+        if (!parent->_state)
+            continue;
+        int id = parent->Register(cancel);
+        linked._state->parents.emplace_back(parent->_state, id);
+    }
     return linked;
 }
 } // namespace engine
