@@ -24,6 +24,10 @@
 // Bind a task to an object's life by passing `component.DestroyToken()`, or
 // `CancellationSource::Linked(_source.Token(), DestroyToken())` for a restartable activity.
 //
+// GCC 12 destroys a lambda's by-value captures twice when the lambda is a temporary inside a
+// co_await expression. Name such a lambda before awaiting (`auto loaded = [op] { ... };
+// co_await world.Tasks().WaitUntil(loaded, token);`) or capture only references and pointers.
+//
 // Dropping a Task that is still running lets it run on as if forgotten; its frame is freed when
 // it ends. Tasks run on the main thread only.
 #include <coroutine>

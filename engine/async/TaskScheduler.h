@@ -6,6 +6,7 @@
 // a steady-state wait allocates nothing. A wait whose token is cancelled resumes at the next check
 // of either queue and throws OperationCanceled into the task.
 #include <coroutine>
+#include <type_traits>
 #include <utility>
 
 #include "engine/async/Cancellation.h"
@@ -86,8 +87,9 @@ public:
     template <class Predicate> class UntilAwaiter : public Awaiter
     {
     public:
-        UntilAwaiter(TaskScheduler& scheduler, Timing timing, Predicate predicate, CancellationToken token)
-            : Awaiter(scheduler, timing, MakeWait(std::move(token))), _predicate(std::move(predicate))
+        template <class P>
+        UntilAwaiter(TaskScheduler& scheduler, Timing timing, P&& predicate, CancellationToken token)
+            : Awaiter(scheduler, timing, MakeWait(std::move(token))), _predicate(std::forward<P>(predicate))
         {
         }
         bool await_ready() noexcept { return _ready || _wait.token.IsCancelled() || _predicate(); }
@@ -120,10 +122,11 @@ public:
     Awaiter DelayRealtime(float seconds, CancellationToken token = {}, Timing timing = Timing::Frame);
     // Until `predicate()` is true: checked now, then at each frame (or step).
     template <class Predicate>
-    UntilAwaiter<Predicate> WaitUntil(Predicate predicate, CancellationToken token = {},
-                                      Timing timing = Timing::Frame)
+    UntilAwaiter<std::decay_t<Predicate>> WaitUntil(Predicate&& predicate, CancellationToken token = {},
+                                                    Timing timing = Timing::Frame)
     {
-        return UntilAwaiter<Predicate>(*this, timing, std::move(predicate), std::move(token));
+        return UntilAwaiter<std::decay_t<Predicate>>(*this, timing, std::forward<Predicate>(predicate),
+                                                     std::move(token));
     }
 
     // Called by the World: after the frame's physics steps, and after each step.

@@ -34,8 +34,8 @@ private:
 
 TEST(LifeCycle, ComponentOnActiveObjectRunsAwakeEnableStartThenTicks)
 {
+    std::vector<std::string> log; // outlives the world, whose teardown still logs
     World world;
-    std::vector<std::string> log;
     GameObject& o = world.CreateObject("a");
     o.AddComponent<Recorder>(log, "a");
     world.RunFrame(0.02f);
@@ -45,8 +45,8 @@ TEST(LifeCycle, ComponentOnActiveObjectRunsAwakeEnableStartThenTicks)
 
 TEST(LifeCycle, DeactivatingParentDisablesChildrenAndDestroyIsDeferred)
 {
+    std::vector<std::string> log; // outlives the world, whose teardown still logs
     World world;
-    std::vector<std::string> log;
     GameObject& parent = world.CreateObject("p");
     GameObject& child = world.CreateObject("c", &parent.GetTransform());
     child.AddComponent<Recorder>(log, "c");
