@@ -1,0 +1,31 @@
+#pragma once
+#include "game/shared/PriceData.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game
+{
+// The mine's designer values. Holds what the balance configuration reads and replaces (the
+// fallbacks of the remote mine values and the purchase price); the mine's own Parts add the rest.
+class MineSettings
+{
+public:
+    // Replaces UnlockPriceData with the document's price list when it reads as one; otherwise the
+    // list stays. Returns whether it was replaced.
+    bool ConvertJsonToConfig(std::string_view jsonData);
+    // Writes the price list, quote-escaped, into FormattedJsonData for the dashboard.
+    void ConvertConfigToJson();
+
+    std::int32_t UnlockLevelIndex = 2;    // fallback of I_MINE_UNLOCK_LEVEL_INDEX
+    float FuelCapacity = 100.0f;          // fallback of F_MINE_FUEL_CAPACITY
+    float FuelValueAtGameStartup = 15.0f; // fallback of F_MINE_FUEL_VALUE_GAME_STARTUP
+    float FuelTickDelay = 4.6f;           // seconds; fallback of F_MINE_FUEL_TICK_DELAY
+    // The purchase price, one entry per currency, in the order the unlock zone takes them.
+    std::vector<PriceData> UnlockPriceData{PriceData(CurrencyType::Coin, 40000.0f),
+                                           PriceData(CurrencyType::Gem, 100.0f)};
+    std::string FormattedJsonData;
+};
+} // namespace game
