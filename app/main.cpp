@@ -1,8 +1,38 @@
 // quarryday: parses the command line and runs the game.
 #include <cstdio>
+#include <string>
 
-int main(int, char**)
+#include "app/run/AppOptions.h"
+#include "app/run/AppVersion.h"
+#include "app/run/Application.h"
+
+namespace
 {
-    std::puts("Quarry Day");
-    return 0;
+constexpr int EXIT_USAGE = 2;
+}
+
+int main(int argc, char** argv)
+{
+    std::string error;
+    const auto options = app::AppOptions::Parse(argc, argv, error);
+    if (!options)
+    {
+        std::fprintf(stderr, "quarryday: %s\nRun 'quarryday --help' for the list of flags.\n", error.c_str());
+        return EXIT_USAGE;
+    }
+    if (options->help)
+    {
+        std::fputs(app::AppOptions::HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (options->version)
+    {
+        std::printf("quarryday %s\n", app::AppVersion());
+        return 0;
+    }
+
+    app::Application application(*options);
+    // The game's composition root goes in through application.SetBoot(...) and the window through
+    // application.SetHostFactory(...).
+    return application.Run();
 }

@@ -1,0 +1,80 @@
+#pragma once
+// [SECTION] Application: owns the World and runs the frame loop.
+//
+// Headless: fixed 1/60 s frames on the virtual clock, no window, no sleeping. With a window: the
+// frame host (made by the host factory) polls input, draws and paces the loop to 60 frames per
+// second. Either way the run stops after --frames N frames or when something asks to quit, then
+// runs the exit hooks, prints a short report and returns non-zero if any error was logged.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/run/AppOptions.h"
+#include "app/run/IFrameHost.h"
+#include "engine/core/World.h"
+
+namespace app
+{
+struct RunReport
+{
+    std::uint64_t frames = 0;
+    double gameSeconds = 0.0;
+    int errors = 0;
+    int warnings = 0;
+};
+
+class Application
+{
+public:
+    static constexpr float FRAME_TIME = 1.0f / 60.0f; // seconds
+    static constexpr float LONGEST_FRAME = 0.1f;      // a stall never advances the game further
+
+    using Boot = std::function<void(engine::World&, const AppOptions&)>;
+    using HostFactory = std::function<std::unique_ptr<IFrameHost>(engine::World&, const AppOptions&)>;
+
+    explicit Application(AppOptions options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Builds the game into the world before the first frame (the composition root).
+    void SetBoot(Boot boot) { _boot = std::move(boot); }
+    // Makes the window's frame host; used unless --headless. A null host ends the run.
+    void SetHostFactory(HostFactory factory) { _hostFactory = std::move(factory); }
+    // Run at the end of the run, last added first (save the progress, close services).
+    void AddExitHook(std::function<void()> hook) { _exitHooks.push_back(std::move(hook)); }
+    // Run when the app goes to the background.
+    void AddBackgroundHook(std::function<void()> hook) { _backgroundHooks.push_back(std::move(hook)); }
+
+    // Ends the run after the current frame. Safe from any thread.
+    void RequestQuit() { _quitRequested = true; }
+    void NotifyBackground();
+
+    // Runs to the end; returns the process exit status.
+    int Run();
+
+    engine::World& GetWorld() { return _world; }
+    const AppOptions& Options() const { return _options; }
+    const RunReport& Report() const { return _report; }
+    // "600 frames, 10.00 game seconds, 0 errors, 1 warning"
+    static std::string FormatReport(const RunReport& report);
+
+private:
+    bool KeepRunning() const;
+    void RunHeadless();
+    bool RunWithHost();
+    void RunExitHooks();
+
+    AppOptions _options;
+    engine::World _world;
+    Boot _boot;
+    HostFactory _hostFactory;
+    std::vector<std::function<void()>> _exitHooks;
+    std::vector<std::function<void()>> _backgroundHooks;
+    std::atomic<bool> _quitRequested{false};
+    RunReport _report;
+};
+} // namespace app
