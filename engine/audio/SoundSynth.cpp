@@ -100,8 +100,64 @@ struct ToneDesc
     float tremoloDepth = 0.0f; // 0..1
 };
 
+// A steady tone (no glide, no vibrato): each partial is a rotating phasor, one complex multiply a
+// sample instead of a sine, which keeps the long music loop quick to make.
+void SteadyTone(Track& track, const ToneDesc& d)
+{
+    const std::size_t begin = track.Index(d.start);
+    const std::size_t count = static_cast<std::size_t>(d.duration * static_cast<float>(track.rate));
+    const double dt = 1.0 / track.rate;
+    const double nyquist = 0.45 * track.rate;
+    struct Partial
+    {
+        double re = 1.0, im = 0.0, stepRe, stepIm;
+        float amp;
+    };
+    std::vector<Partial> partials;
+    for (auto [ratio, amp] : *d.timbre)
+    {
+        const double f = static_cast<double>(d.frequency) * ratio;
+        if (f < nyquist)
+            partials.push_back({1.0, 0.0, std::cos(TAU * f * dt), std::sin(TAU * f * dt), amp});
+    }
+    Partial tremolo{1.0, 0.0, std::cos(TAU * d.tremoloRate * dt), std::sin(TAU * d.tremoloRate * dt), 1.0f};
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        float v = 0.0f;
+        for (Partial& p : partials)
+        {
+            v += p.amp * static_cast<float>(p.im);
+            const double re = p.re * p.stepRe - p.im * p.stepIm;
+            p.im = p.re * p.stepIm + p.im * p.stepRe;
+            p.re = re;
+        }
+        if ((i & 1023u) == 0)
+            for (Partial& p : partials) // hold the phasors on the unit circle
+            {
+                const double n = std::sqrt(p.re * p.re + p.im * p.im);
+                p.re /= n;
+                p.im /= n;
+            }
+        const float t = static_cast<float>(static_cast<double>(i) * dt);
+        float level = d.amplitude * EnvelopeAt(d.envelope, t, d.duration);
+        if (d.tremoloDepth > 0.0f)
+        {
+            level *= 1.0f - d.tremoloDepth * 0.5f * (1.0f - static_cast<float>(tremolo.re));
+            const double re = tremolo.re * tremolo.stepRe - tremolo.im * tremolo.stepIm;
+            tremolo.im = tremolo.re * tremolo.stepIm + tremolo.im * tremolo.stepRe;
+            tremolo.re = re;
+        }
+        track.Add(begin + i, v * level);
+    }
+}
+
 void Tone(Track& track, const ToneDesc& d)
 {
+    if (d.endFrequency <= 0.0f && d.vibratoDepth <= 0.0f)
+    {
+        SteadyTone(track, d);
+        return;
+    }
     const std::size_t begin = track.Index(d.start);
     const std::size_t count = static_cast<std::size_t>(d.duration * static_cast<float>(track.rate));
     const float dt = 1.0f / static_cast<float>(track.rate);
