@@ -1,0 +1,86 @@
+#pragma once
+// Private to engine/physics: what the physics world keeps per component, on Bullet's types.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine
+{
+class Collider;
+class RigidBody;
+class HingeJoint;
+
+namespace detail
+{
+// What a Bullet object stands for (its user index); its user pointer is the matching state.
+enum ObjectKind : int
+{
+    KIND_BODY = 1,
+    KIND_STATIC = 2,
+    KIND_TRIGGER = 3
+};
+
+inline btVector3 ToBt(Vec3 v)
+{
+    return {v.x, v.y, v.z};
+}
+inline Vec3 FromBt(const btVector3& v)
+{
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(Quat q)
+{
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quat FromBt(const btQuaternion& q)
+{
+    return Quat{q.w(), q.x(), q.y(), q.z()};
+}
+
+struct ShapeHolder
+{
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleIndexVertexArray> meshArray; // triangle meshes only
+    std::vector<btScalar> vertices;
+    std::vector<int> indices;
+};
+
+struct ColliderState
+{
+    Collider* collider = nullptr;
+    std::uint64_t order = 0; // creation order: fixes the order trigger events are delivered in
+    ShapeHolder shape;       // in the collider's own space, object scale applied
+    std::unique_ptr<btCollisionObject> object; // static colliders and triggers
+    RigidBody* body = nullptr;                 // set while part of a body's shape
+    std::uint32_t version = 0;                 // transform version last copied
+    int layer = 0;
+    int listIndex = -1; // slot in the world's list of standalone objects
+};
+
+struct BodyState
+{
+    RigidBody* body = nullptr;
+    std::unique_ptr<btRigidBody> rigidBody;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btEmptyShape> empty;
+    std::vector<Collider*> colliders; // compound child i is colliders[i] (or the single shape)
+    std::uint32_t version = 0;
+    int layer = 0;
+    int listIndex = -1;
+    bool inWorld = false;
+    bool wasAwake = false;
+};
+
+struct JointState
+{
+    HingeJoint* joint = nullptr;
+    std::unique_ptr<btHingeConstraint> constraint;
+    RigidBody* bodyA = nullptr;
+    RigidBody* bodyB = nullptr;
+};
+} // namespace detail
+} // namespace engine
