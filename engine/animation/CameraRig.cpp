@@ -173,6 +173,8 @@ void CameraRig::Advance(float deltaTime)
     if (_camera)
         _camera->SetPositionAndRotation(_framedPosition + _framedRotation * _shakeOffset,
                                         _framedRotation * math::Euler(degrees));
+    if (_fieldOfViewSink)
+        _fieldOfViewSink(_fieldOfView);
 }
 
 void CameraRig::AddShake(const ShakePreset& preset)

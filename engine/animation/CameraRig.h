@@ -8,6 +8,7 @@
 // added on top of the framing and die away by themselves. The rig runs on unscaled time, so it
 // still moves while the game is paused.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
     void SetAnimator(Animator* animator) { _animator = animator; }
     // The transform moved; by default the rig's own.
     void SetCamera(Transform* camera) { _camera = camera; }
+    // Receives the field of view each frame (the rendering camera's setter, wired by the scene).
+    void SetFieldOfViewSink(std::function<void(float degrees)> sink) { _fieldOfViewSink = std::move(sink); }
 
     const std::string& CurrentState() const;
     bool IsBlending() const { return _blendElapsed < _blendDuration; }
@@ -112,6 +115,7 @@ private:
     int _current = -1;
     Animator* _animator = nullptr;
     Transform* _camera = nullptr;
+    std::function<void(float)> _fieldOfViewSink;
     Pose _from;
     float _blendElapsed = 0.0f;
     float _blendDuration = 0.0f;

@@ -109,6 +109,11 @@ void Device::Advance(float seconds)
     }
 }
 
+const char* Device::VersionText()
+{
+    return QD_VERSION_TEXT;
+}
+
 // [Browser]
 
 namespace

@@ -58,6 +58,9 @@ public:
     void Vibrate(HapticPreset preset);
     std::size_t PendingPulses() const { return _pulses.size() - _nextPulse; }
 
+    // The application's version ("0.1.0"), as the build set it.
+    static const char* VersionText();
+
     // [Browser] true when the address was handed to the system browser.
     static bool IsOpenableUrl(std::string_view url);
     bool OpenUrl(std::string_view url);

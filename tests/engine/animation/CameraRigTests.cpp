@@ -62,6 +62,10 @@ TEST(CameraRig, StartsOnTheFirstStateFollowingItsTarget)
     Vec3 toTruck = math::Normalize(Vec3{3.0f, 0.0f, 4.0f} - cam.Position());
     EXPECT_GT(glm::dot(cam.Forward(), toTruck), 0.9999f) << "looks at what it follows";
     EXPECT_FLOAT_EQ(r.rig->FieldOfView(), 50.0f);
+    float seen = 0.0f;
+    r.rig->SetFieldOfViewSink([&seen](float degrees) { seen = degrees; });
+    world.RunFrame(FRAME);
+    EXPECT_FLOAT_EQ(seen, 50.0f) << "the rendering camera is told the field of view";
 }
 
 TEST(CameraRig, SettingATriggerBlendsOverTheStatesBlendTime)

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -165,4 +166,13 @@ TEST(DeviceHaptics, HeadlessSdlReportsNoMotorWithoutFailing)
     Device device(world); // the real SDL path; CI machines have no vibration motor
     device.Vibrate(HapticPreset::Success);
     world.RunFrame(FRAME);
+}
+
+TEST(DeviceVersion, VersionTextIsThreeNumbers)
+{
+    const std::string version = Device::VersionText();
+    int major = -1, minor = -1, patch = -1;
+    char end = 0;
+    EXPECT_EQ(std::sscanf(version.c_str(), "%d.%d.%d%c", &major, &minor, &patch, &end), 3) << version;
+    EXPECT_GE(major, 0);
 }
