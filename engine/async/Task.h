@@ -160,23 +160,28 @@ public:
         return _handle.promise().TakeResult();
     }
 
-    // Awaiting a task waits for it and yields its result or rethrows its error.
-    auto operator co_await() && noexcept
-    {
-        struct Awaiter
-        {
-            Handle handle;
-            bool await_ready() const noexcept { return !handle || handle.done(); }
-            void await_suspend(std::coroutine_handle<> awaiting) noexcept
-            {
-                handle.promise()._continuation = awaiting;
-            }
-            T await_resume() { return handle.promise().TakeResult(); }
-        };
-        return Awaiter{_handle};
-    }
+    // Awaiting a task waits for it and yields its result or rethrows its error. A stored task may
+    // be awaited once: `co_await task;` or `co_await std::move(task);`.
+    auto operator co_await() & noexcept { return Awaiter{_handle}; }
+    auto operator co_await() && noexcept { return Awaiter{_handle}; }
 
 private:
+    struct Awaiter
+    {
+        Handle handle;
+        bool await_ready() const noexcept { return !handle || handle.done(); }
+        void await_suspend(std::coroutine_handle<> awaiting) noexcept
+        {
+            handle.promise()._continuation = awaiting;
+        }
+        T await_resume()
+        {
+            if (!handle)
+                throw std::logic_error("awaiting an empty or forgotten task");
+            return handle.promise().TakeResult();
+        }
+    };
+
     void Release() noexcept
     {
         if (!_handle)

@@ -515,3 +515,23 @@ TEST(Task, ErrorReadThroughResultIsNotLoggedAgain)
     world.RunFrame(FRAME);
     EXPECT_THROW(task.Result(), std::runtime_error);
 }
+
+TEST(Task, StoredTaskCanBeAwaitedAfterItFinished)
+{
+    World world;
+    Task<int> early = Add(world, 20, 22, {});
+    world.RunFrame(FRAME);
+    ASSERT_TRUE(early.IsCompleted());
+    auto later = [&]() -> Task<int> { co_return co_await early; };
+    Task<int> result = later();
+    EXPECT_EQ(result.Result(), 42);
+}
+
+TEST(Task, AwaitingAnEmptyTaskIsAnErrorNotACrash)
+{
+    Task<int> empty;
+    auto caller = [&]() -> Task<int> { co_return co_await empty; };
+    Task<int> result = caller();
+    EXPECT_TRUE(result.IsFaulted());
+    EXPECT_THROW(result.Result(), std::logic_error);
+}
