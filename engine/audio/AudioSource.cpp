@@ -84,6 +84,8 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
     if (!system || !clip)
         return;
     PruneOneShots(*system);
+    if (_oneShots.capacity() == 0)
+        _oneShots.reserve(4); // a few overlapping one-shots are usual; grow once, not per play
     VoiceHandle voice = system->Play(Describe(std::move(clip), _volume * volumeScale));
     if (voice.IsValid())
         _oneShots.push_back(voice);

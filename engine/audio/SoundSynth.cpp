@@ -82,7 +82,9 @@ const Timbre SINE{{1.0f, 1.0f}};
 const Timbre SOFT{{1.0f, 1.0f}, {2.0f, 0.25f}, {3.0f, 0.08f}};
 const Timbre BELL{{1.0f, 1.0f}, {2.76f, 0.35f}, {5.4f, 0.12f}};
 const Timbre BRASS{{1.0f, 1.0f}, {2.0f, 0.55f}, {3.0f, 0.35f}, {4.0f, 0.2f}, {5.0f, 0.1f}, {6.0f, 0.05f}};
-const Timbre ENGINE{{1.0f, 1.0f}, {2.0f, 0.6f}, {3.0f, 0.35f}, {4.0f, 0.2f}, {6.0f, 0.08f}};
+// Upper partials matter: a phone speaker plays little below 200 Hz, so they carry the engines.
+const Timbre ENGINE{{1.0f, 1.0f},  {2.0f, 0.6f}, {3.0f, 0.35f}, {4.0f, 0.25f},
+                    {5.0f, 0.15f}, {6.0f, 0.1f}, {8.0f, 0.06f}};
 const Timbre METAL{{1.0f, 1.0f}, {2.35f, 0.6f}, {3.94f, 0.4f}, {5.6f, 0.15f}};
 
 struct ToneDesc
@@ -350,12 +352,12 @@ struct Recipe
 
 void MusicAmbient(Track& t)
 {
-    // Four slow chords (Cmaj9, Am7, Fmaj7, G6sus) of soft pads, a warm bass and a sparse pentatonic
+    // Four slow chords (Cmaj7, Am7, Fmaj7, Gsus4) of soft pads, a warm bass and a sparse pentatonic
     // pluck on top; 64 bpm-ish, every note rings into the next and over the loop point.
     const float bar = t.Seconds() / 4.0f;
     const int chords[4][4] = {
-        {-21, -17, -14, -10}, {-24, -17, -14, -12}, {-28, -21, -16, -12}, {-26, -19, -14, -9}};
-    const int roots[4] = {-33, -36, -40, -38};
+        {-21, -17, -14, -10}, {-21, -17, -14, -12}, {-16, -12, -9, -5}, {-26, -19, -14, -9}};
+    const int roots[4] = {-33, -24, -28, -26};
     for (int c = 0; c < 4; ++c)
     {
         float start = static_cast<float>(c) * bar;
@@ -400,8 +402,8 @@ void MusicAmbient(Track& t)
 
 void LoaderIdle(Track& t)
 {
-    Drone(t, 32.0f, ENGINE, 0.5f, 10.0f, 0.45f);
-    LoopNoise(t, Filter::Mode::LowPass, 350.0f, 0.7f, 0.5f, 11,
+    Drone(t, 40.0f, ENGINE, 0.5f, 10.0f, 0.45f);
+    LoopNoise(t, Filter::Mode::LowPass, 480.0f, 0.7f, 0.5f, 11,
               [](float s) { return 0.6f + 0.4f * std::sin(TAU * 10.0f * s); });
 }
 
