@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 namespace engine
 {
 AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys)
@@ -31,6 +33,72 @@ AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, floa
 AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float value)
 {
     return AnimationCurve({{timeStart, value, 0.0f, 0.0f}, {timeEnd, value, 0.0f, 0.0f}});
+}
+
+bool AnimationCurve::FromJson(const nlohmann::json& document, AnimationCurve& out, std::string& error)
+{
+    if (!document.is_array())
+    {
+        error = "a curve is an array of keys";
+        return false;
+    }
+    std::vector<Keyframe> keys;
+    keys.reserve(document.size());
+    for (std::size_t i = 0; i < document.size(); ++i)
+    {
+        const nlohmann::json& item = document[i];
+        const std::string where = "key " + std::to_string(i) + ": ";
+        Keyframe key;
+        float* fields[] = {&key.time, &key.value, &key.inTangent, &key.outTangent};
+        const char* names[] = {"time", "value", "inTangent", "outTangent"};
+        if (item.is_array())
+        {
+            if (item.size() < 2 || item.size() > 4)
+            {
+                error = where + "expected [time, value] with up to two tangents";
+                return false;
+            }
+            for (std::size_t f = 0; f < item.size(); ++f)
+            {
+                if (!item[f].is_number())
+                {
+                    error = where + names[f] + " is not a number";
+                    return false;
+                }
+                *fields[f] = item[f].get<float>();
+            }
+        }
+        else if (item.is_object())
+        {
+            for (std::size_t f = 0; f < 4; ++f)
+            {
+                auto it = item.find(names[f]);
+                if (it == item.end())
+                {
+                    if (f < 2)
+                    {
+                        error = where + "missing \"" + names[f] + "\"";
+                        return false;
+                    }
+                    continue;
+                }
+                if (!it->is_number())
+                {
+                    error = where + names[f] + " is not a number";
+                    return false;
+                }
+                *fields[f] = it->get<float>();
+            }
+        }
+        else
+        {
+            error = where + "expected an object or an array";
+            return false;
+        }
+        keys.push_back(key);
+    }
+    out = AnimationCurve(std::move(keys));
+    return true;
 }
 
 void AnimationCurve::AddKey(Keyframe key)

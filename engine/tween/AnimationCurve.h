@@ -2,7 +2,10 @@
 // A designer curve: keyframes with in and out tangents, evaluated piecewise as cubic Hermite
 // segments. Outside the keys the curve holds the first or last value.
 #include <initializer_list>
+#include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine
 {
@@ -26,6 +29,11 @@ public:
     // Flat tangents at both ends: starts and ends gently.
     static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
     static AnimationCurve Constant(float timeStart, float timeEnd, float value);
+
+    // Reads designer data: an array of keys, each {"time", "value", "inTangent", "outTangent"}
+    // (tangents optional, 0 by default) or [time, value, inTangent, outTangent]. On bad data returns
+    // false with `error` saying which key is wrong, and leaves `out` as it was.
+    static bool FromJson(const nlohmann::json& document, AnimationCurve& out, std::string& error);
 
     // An empty curve evaluates to 0.
     float Evaluate(float time) const;

@@ -1,6 +1,8 @@
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Easing.h"
@@ -116,4 +118,40 @@ TEST(AnimationCurve, AddKeyKeepsTimeOrder)
     EXPECT_FLOAT_EQ(curve.Keys()[1].time, 0.5f);
     EXPECT_FLOAT_EQ(curve.Keys()[2].time, 1.0f);
     EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 5.0f);
+}
+
+TEST(AnimationCurve, ReadsDesignerJson)
+{
+    AnimationCurve curve;
+    std::string error;
+    ASSERT_TRUE(AnimationCurve::FromJson(nlohmann::json::parse(R"([
+        {"time": 0, "value": 0, "outTangent": 4},
+        [1, 0, -4]
+    ])"),
+                                         curve, error))
+        << error;
+    EXPECT_NEAR(curve.Evaluate(0.5f), 1.0f, 1e-5f);
+
+    struct Case
+    {
+        const char* text;
+        const char* message;
+    };
+    const Case bad[] = {
+        {R"({"time": 0})", "a curve is an array of keys"},
+        {R"([{"value": 1}])", "key 0: missing \"time\""},
+        {R"([[0, 0], [1]])", "key 1: expected [time, value]"},
+        {R"([[0, "high"]])", "key 0: value is not a number"},
+        {R"([{"time": 0, "value": 0, "inTangent": null}])", "key 0: inTangent is not a number"},
+        {R"([true])", "key 0: expected an object or an array"},
+    };
+    for (const Case& c : bad)
+    {
+        SCOPED_TRACE(c.text);
+        AnimationCurve kept = AnimationCurve::Constant(0.0f, 1.0f, 3.0f);
+        std::string message;
+        EXPECT_FALSE(AnimationCurve::FromJson(nlohmann::json::parse(c.text), kept, message));
+        EXPECT_NE(message.find(c.message), std::string::npos) << message;
+        EXPECT_FLOAT_EQ(kept.Evaluate(0.5f), 3.0f);
+    }
 }
