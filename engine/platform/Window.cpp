@@ -29,6 +29,9 @@ bool InitVideo()
         Log::Error(std::string("Window: video could not start: ") + SDL_GetError());
         return false;
     }
+    // Video and the GL driver stay loaded for the life of the process: drivers keep caches that
+    // they free only at exit, and a later window (tests open several) starts faster.
+    SDL_GL_LoadLibrary(nullptr);
     return true;
 }
 
@@ -105,7 +108,6 @@ Window::~Window()
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
     if (_window)
         SDL_DestroyWindow(AsWindow(_window));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 // Which GL the driver gave us, straight from the driver (the platform layer loads no GL itself).

@@ -302,10 +302,10 @@ struct Frustum
 };
 } // namespace
 
-void Renderer::Collect(const Camera& camera)
+void Renderer::Collect(const Camera& camera, const Mat4& sunViewProjection)
 {
-    const Mat4 viewProjection = camera.ViewProjectionMatrix();
-    const Frustum frustum(viewProjection);
+    const Frustum frustum(camera.ViewProjectionMatrix());
+    const Frustum sunFrustum(sunViewProjection);
     const Vec3 eye = camera.GetTransform().Position();
     const Vec3 forward = camera.GetTransform().Forward();
     for (MeshRenderer* r : _renderers)
@@ -321,19 +321,21 @@ void Renderer::Collect(const Camera& camera)
             std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
         const Vec3 centre = Vec3(model * Vec4(localCentre, 1.0f));
         // Objects out of view still throw shadows into it: keep casters within the shadow range.
-        const bool visible = frustum.Touches(centre, localRadius * scale);
-        if (!visible &&
-            !(r->CastsShadows() && glm::distance(centre, eye) < _desc.lighting.shadowDistance * 1.5f))
+        const float radius = localRadius * scale;
+        const bool visible = frustum.Touches(centre, radius);
+        const Color tint = r->Tint();
+        const bool transparent = material.IsTransparent() || tint.a < 1.0f;
+        // Out of view, an opaque caster may still throw its shadow into the view.
+        if (!visible && (transparent || !r->CastsShadows() || !sunFrustum.Touches(centre, radius)))
         {
             ++_stats.culled;
             continue;
         }
-        const Color tint = r->Tint();
         DrawItem item;
         item.mesh = &mesh;
         item.material = &material;
         item.castShadows = r->CastsShadows();
-        item.transparent = material.IsTransparent() || tint.a < 1.0f;
+        item.transparent = transparent;
         item.depth = glm::dot(centre - eye, forward);
         item.shadowOnly = !visible;
         item.instance.model = model;
@@ -390,6 +392,8 @@ void Renderer::BuildBatches()
                       return a.castShadows > b.castShadows;
                   if (a.material != b.material)
                       return a.material < b.material;
+                  if (a.transparent)
+                      return a.depth > b.depth; // see-through work from far to near
                   return a.shadowOnly < b.shadowOnly;
               });
     for (const DrawItem& item : _items)
@@ -450,11 +454,11 @@ void Renderer::RenderFrame()
     if (!camera)
         return;
 
-    Collect(*camera);
+    const Mat4 sunViewProjection = SunViewProjection(*camera);
+    Collect(*camera, sunViewProjection);
     BuildBatches();
     for (const RenderBatch& batch : _batches)
         UploadMesh(*batch.mesh);
-    const Mat4 sunViewProjection = SunViewProjection(*camera);
     if (g.shadowSize > 0)
         DrawShadows(sunViewProjection);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

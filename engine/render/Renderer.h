@@ -55,7 +55,7 @@ private:
     Renderer(World& world, std::function<IVec2()> drawableSize, RendererDesc desc);
     bool Initialise();
     void AdoptExisting();
-    void Collect(const Camera& camera);
+    void Collect(const Camera& camera, const Mat4& sunViewProjection);
     void CollectParticles(const Camera& camera);
     void BuildBatches();
     Mat4 SunViewProjection(const Camera& camera) const;

@@ -20,13 +20,30 @@ TEST(Primitives, EveryShapeIsClosedOverItsBoundsWithOutwardUnitNormals)
         float bulge; // metres a corner may stand in front of a face (quads over a curve fold a little)
     };
     const Case cases[] = {
-        {"box", [] { return Primitives::Box({2.0f, 1.0f, 3.0f}); }, {2.0f, 1.0f, 3.0f}, true, 1e-4f},
-        {"rounded box", [] { return Primitives::RoundedBox({2.0f, 1.0f, 3.0f}, 0.3f); }, {2.0f, 1.0f, 3.0f}, true,
+        {"box",
+         [] {
+             return Primitives::Box({2.0f, 1.0f, 3.0f});
+         },
+         {2.0f, 1.0f, 3.0f},
+         true,
+         1e-4f},
+        {"rounded box",
+         [] {
+             return Primitives::RoundedBox({2.0f, 1.0f, 3.0f}, 0.3f);
+         },
+         {2.0f, 1.0f, 3.0f},
+         true,
          1e-2f},
         {"cylinder", [] { return Primitives::Cylinder(1.0f, 2.0f, 16); }, {2.0f, 2.0f, 2.0f}, true, 1e-4f},
         {"sphere", [] { return Primitives::Sphere(1.5f, 8, 12); }, {3.0f, 3.0f, 3.0f}, true, 1e-4f},
         {"cone", [] { return Primitives::Cone(1.0f, 2.0f, 16); }, {2.0f, 2.0f, 2.0f}, true, 1e-4f},
-        {"wedge", [] { return Primitives::Wedge({1.0f, 2.0f, 3.0f}); }, {1.0f, 2.0f, 3.0f}, true, 1e-4f},
+        {"wedge",
+         [] {
+             return Primitives::Wedge({1.0f, 2.0f, 3.0f});
+         },
+         {1.0f, 2.0f, 3.0f},
+         true,
+         1e-4f},
         {"torus", [] { return Primitives::Torus(2.0f, 0.5f, 16, 8); }, {5.0f, 1.0f, 5.0f}, false, 0.0f},
     };
     for (const Case& c : cases)

@@ -259,3 +259,23 @@ TEST(Screenshot, PixelsAreAddressedFromTheBottomLeft)
     EXPECT_EQ(image.PixelAt(0, 0), (Color{0.0f, 0.0f, 1.0f, 1.0f}));
     EXPECT_EQ(image.PixelAt(0, 1), (Color{1.0f, 0.0f, 0.0f, 1.0f}));
 }
+
+TEST_F(RenderTest, SeeThroughPartsBlendFromFarToNear)
+{
+    Camera& camera = AddCamera({0.0f, 0.0f, -6.0f}, {0.0f, 0.0f, 0.0f});
+    auto pane = Mesh::Make(Primitives::Box({2.0f, 2.0f, 0.05f}), "Pane");
+    auto glass = Material::Make({.name = "Glass", .transparent = true, .unlit = true});
+    // Made near first, so drawing in the order of creation would put the far pane on top.
+    const Color tints[] = {{1.0f, 0.0f, 0.0f, 0.5f}, {0.0f, 0.0f, 1.0f, 0.5f}};
+    const float depths[] = {0.0f, 2.0f};
+    for (int i = 0; i < 2; ++i)
+    {
+        GameObject& o = _world.CreateObject("Pane");
+        o.GetTransform().SetPosition({0.0f, 0.0f, depths[i]});
+        o.AddComponent<MeshRenderer>(pane, glass).SetTint(tints[i]);
+    }
+    const Image image = Draw();
+    const Color seen = At(image, camera, {0.0f, 0.0f, -0.1f});
+    EXPECT_GT(seen.r, seen.b + 0.1f) << "the near red pane lies over the far blue one";
+    EXPECT_EQ(_renderer->Stats().batches, 1);
+}
