@@ -250,6 +250,8 @@ void Renderer::Unregister(MeshRenderer& renderer)
 
 void Renderer::Register(Camera& camera)
 {
+    // Sized at once, so projections made before the first frame already match the window.
+    camera.SetPixelSize(_drawableSize());
     if (std::find(_cameras.begin(), _cameras.end(), &camera) == _cameras.end())
         _cameras.push_back(&camera);
 }

@@ -182,7 +182,8 @@ TEST_F(RenderTest, RepeatedMeshesDrawAsFewInstancedDraws)
 
 TEST_F(RenderTest, HiddenDisabledAndOffscreenObjectsAreNotDrawn)
 {
-    AddCamera({0.0f, 5.0f, -10.0f}, {0.0f, 0.0f, 0.0f});
+    Camera& camera = AddCamera({0.0f, 5.0f, -10.0f}, {0.0f, 0.0f, 0.0f});
+    EXPECT_EQ(camera.PixelSize(), _window->DrawableSize()) << "sized to the window before the first frame";
     GameObject& shown = AddShape("Shown", Primitives::Box(), Color{1, 0, 0, 1}, Vec3(0.0f));
     GameObject& hidden = AddShape("Hidden", Primitives::Box(), Color{0, 1, 0, 1}, {2.0f, 0.0f, 0.0f});
     GameObject& inactive = AddShape("Inactive", Primitives::Box(), Color{0, 0, 1, 1}, {-2.0f, 0.0f, 0.0f});
