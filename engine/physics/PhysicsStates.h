@@ -71,6 +71,8 @@ struct BodyState
     std::uint32_t version = 0;
     int layer = 0;
     int listIndex = -1;
+    float slowTime = 0.0f; // seconds spent near `restPose`
+    btTransform restPose = btTransform::getIdentity();
     bool inWorld = false;
     bool wasAwake = false;
 };

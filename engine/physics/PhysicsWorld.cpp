@@ -238,16 +238,28 @@ void BuildShape(ShapeHolder& holder, const ColliderShape& desc, Vec3 scale)
     }
     case ColliderShape::Kind::ConvexHull:
     {
+        // Bullet grows a hull by its collision margin. Pull the points in by about as much so
+        // that shards cut to touch do not start out pressed into each other (and wedged).
+        constexpr float MARGIN = 0.005f;
         auto hull = std::make_unique<btConvexHullShape>();
-        if (desc.points)
+        Vec3 mid{0.0f};
+        if (desc.points && !desc.points->empty())
         {
             for (Vec3 p : *desc.points)
-                hull->addPoint(ToBt(p * scale), false);
+                mid += p * scale;
+            mid /= static_cast<float>(desc.points->size());
+            for (Vec3 p : *desc.points)
+            {
+                Vec3 q = p * scale;
+                float reach = glm::length(q - mid);
+                float keep = reach > 4.0f * MARGIN ? 1.0f - 1.5f * MARGIN / reach : 1.0f;
+                hull->addPoint(ToBt(mid + (q - mid) * keep), false);
+            }
         }
         if (hull->getNumPoints() == 0)
             hull->addPoint(btVector3(0, 0, 0), false);
+        hull->setMargin(MARGIN);
         hull->recalcLocalAabb();
-        hull->setMargin(0.01f);
         holder.shape = std::move(hull);
         break;
     }
@@ -377,6 +389,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider)
     }
     if (s->object)
     {
+        WakeTouching(*s->object);
         impl.world.removeCollisionObject(s->object.get());
         if (s->object->getUserIndex() == KIND_TRIGGER)
             --impl.triggerCount;
@@ -541,6 +554,10 @@ void PhysicsWorld::RefreshBody(RigidBody& body)
     }
     rb.updateInertiaTensor();
     rb.setDamping(DampingFromDrag(d.drag), DampingFromDrag(d.angularDrag));
+    rb.setFriction(d.friction);
+    rb.setRollingFriction(d.rollingFriction);
+    rb.setSpinningFriction(d.rollingFriction);
+    rb.setRestitution(d.restitution);
     rb.setSleepingThresholds(d.sleepLinearSpeed > 0.0f ? d.sleepLinearSpeed : _desc.sleepLinearSpeed,
                              d.sleepAngularSpeed > 0.0f ? d.sleepAngularSpeed : _desc.sleepAngularSpeed);
     auto c = static_cast<std::uint8_t>(body._constraints);
@@ -604,8 +621,26 @@ void PhysicsWorld::RemoveFromWorld(BodyState& s)
             joint->constraint.reset();
         }
     }
+    WakeTouching(*s.rigidBody);
     _impl->world.removeRigidBody(s.rigidBody.get());
     s.inWorld = false;
+}
+
+void PhysicsWorld::WakeTouching(const btCollisionObject& object)
+{
+    // Sleeping bodies resting on something that goes away must fall, not hang in the air.
+    btCollisionDispatcher& dispatcher = _impl->dispatcher;
+    for (int m = 0; m < dispatcher.getNumManifolds(); ++m)
+    {
+        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+        if (manifold->getNumContacts() == 0)
+            continue;
+        const btCollisionObject* other = manifold->getBody0() == &object   ? manifold->getBody1()
+                                         : manifold->getBody1() == &object ? manifold->getBody0()
+                                                                           : nullptr;
+        if (other && !other->isStaticOrKinematicObject())
+            const_cast<btCollisionObject*>(other)->activate(true);
+    }
 }
 
 // [SECTION] Joints
@@ -702,7 +737,10 @@ void PhysicsWorld::SyncTransforms()
         s.version = t.WorldVersion();
         rb.setWorldTransform(pose);
         if (!rb.isKinematicObject())
+        {
+            WakeTouching(rb);
             rb.setInterpolationWorldTransform(pose); // placed, not moved: no sweep from the old spot
+        }
         rb.activate(true);
         impl.world.updateSingleAabb(&rb);
     }
@@ -722,6 +760,8 @@ void PhysicsWorld::SyncTransforms()
         }
         if (t.WorldVersion() == s.version)
             continue;
+        if (s.object->getUserIndex() == KIND_STATIC)
+            WakeTouching(*s.object);
         s.object->setWorldTransform(ColliderPose(*s.collider));
         s.version = t.WorldVersion();
         impl.world.updateSingleAabb(s.object.get());
@@ -739,6 +779,8 @@ void PhysicsWorld::Step(float seconds)
         BodyState& s = *body;
         if (!s.inWorld || s.rigidBody->isStaticOrKinematicObject())
             continue;
+        if (s.body->_desc.settles)
+            Settle(s, seconds);
         bool awake = s.rigidBody->isActive();
         // A body that fell asleep this step still owes its transform the last move.
         if (awake || s.wasAwake)
@@ -750,6 +792,37 @@ void PhysicsWorld::Step(float seconds)
             s.version = t.WorldVersion();
         }
         s.wasAwake = awake;
+    }
+}
+
+void PhysicsWorld::Settle(BodyState& s, float seconds)
+{
+    // A piece that keeps to the same spot for the sleep delay only jitters: stop its drift so
+    // the pile can sleep. Judged by where it is, not how fast it goes, so a piece that lost its
+    // support soon leaves the spot and falls freely.
+    constexpr float REST_DISTANCE = 0.05f; // metres
+    constexpr float REST_TURN = 0.1f;      // radians
+    btRigidBody& rb = *s.rigidBody;
+    const btTransform& pose = rb.getWorldTransform();
+    if (!rb.isActive())
+    {
+        s.slowTime = 0.0f;
+        s.restPose = pose;
+        return;
+    }
+    bool still = pose.getOrigin().distance2(s.restPose.getOrigin()) < REST_DISTANCE * REST_DISTANCE &&
+                 pose.getRotation().angleShortestPath(s.restPose.getRotation()) < REST_TURN;
+    if (!still)
+    {
+        s.slowTime = 0.0f;
+        s.restPose = pose;
+        return;
+    }
+    s.slowTime += seconds;
+    if (s.slowTime >= _desc.sleepDelay)
+    {
+        rb.setLinearVelocity(btVector3(0, 0, 0));
+        rb.setAngularVelocity(btVector3(0, 0, 0));
     }
 }
 

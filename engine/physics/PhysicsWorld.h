@@ -13,6 +13,8 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/RaycastHit.h"
 
+class btCollisionObject;
+
 namespace engine
 {
 class World;
@@ -98,6 +100,8 @@ private:
     void RemoveFromWorld(detail::BodyState& state);
     void Deliver(Collider* trigger, Collider* other, bool enter);
     void DropPairsOf(Collider& collider);
+    void Settle(detail::BodyState& state, float seconds);
+    void WakeTouching(const btCollisionObject& object);
     std::vector<RaycastHit> CastRay(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
                                     QueryTriggers triggers, bool all);
     std::vector<RaycastHit> CastSphere(Vec3 origin, float radius, Vec3 direction, float maxDistance,

@@ -107,6 +107,20 @@ void RigidBody::SetSleepThresholds(float linearSpeed, float angularSpeed)
         _state->rigidBody->setSleepingThresholds(linearSpeed, angularSpeed);
 }
 
+void RigidBody::SetSurface(float friction, float rollingFriction, float restitution)
+{
+    _desc.friction = friction;
+    _desc.rollingFriction = rollingFriction;
+    _desc.restitution = restitution;
+    if (_state)
+    {
+        _state->rigidBody->setFriction(friction);
+        _state->rigidBody->setRollingFriction(rollingFriction);
+        _state->rigidBody->setSpinningFriction(rollingFriction);
+        _state->rigidBody->setRestitution(restitution);
+    }
+}
+
 Vec3 RigidBody::Velocity() const
 {
     return _state ? FromBt(_state->rigidBody->getLinearVelocity()) : _velocity;

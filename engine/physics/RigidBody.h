@@ -51,6 +51,12 @@ struct RigidBodyDesc
     bool isKinematic = false;
     float sleepLinearSpeed = 0.0f;  // m/s below which the body may sleep; 0 = the world's default
     float sleepAngularSpeed = 0.0f; // rad/s; 0 = the world's default
+    float friction = 0.6f;
+    float rollingFriction = 0.0f; // resists rolling: rock pieces stop instead of rocking on an edge
+    float restitution = 0.0f;     // bounciness, 0..1
+    // Settling help for piles: a body that stays slow for the world's sleep delay has its drift
+    // stopped each step, so that the pile it lies in can fall asleep. A real push frees it.
+    bool settles = false;
 };
 
 // A simulated body. Dynamic bodies move their transform; kinematic bodies follow it (and push
@@ -76,6 +82,7 @@ public:
     void SetConstraints(RigidbodyConstraints constraints);
     // Below both speeds for the world's sleep delay, the body (with what it touches) falls asleep.
     void SetSleepThresholds(float linearSpeed, float angularSpeed);
+    void SetSurface(float friction, float rollingFriction, float restitution);
 
     Vec3 Velocity() const;
     void SetVelocity(Vec3 velocity);

@@ -502,3 +502,58 @@ TEST_F(PhysicsTest, HingeKeepsTwoBodiesJoinedAtTheAnchor)
     EXPECT_EQ(hinge.ConnectedBody(), nullptr);
     Run(0.2f);
 }
+
+// [Sleep and settling]
+
+TEST_F(PhysicsTest, SleepingBodiesFallWhenWhatHeldThemGoesAway)
+{
+    struct Case
+    {
+        const char* name;
+        void (*removeSupport)(World&, GameObject&);
+    };
+    const Case cases[] = {
+        {"out of the simulation",
+         [](World&, GameObject& o) { o.GetComponent<RigidBody>()->SetSimulated(false); }},
+        {"collider off", [](World&, GameObject& o) { o.GetComponent<BoxCollider>()->SetEnabled(false); }},
+        {"destroyed", [](World& w, GameObject& o) { w.Destroy(o); }},
+        {"moved by code",
+         [](World&, GameObject& o) {
+             o.GetTransform().Translate({5.0f, 0.0f, 0.0f});
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        GameObject& ground = Ground();
+        RigidBodyDesc settling;
+        settling.settles = true;
+        GameObject& lower = Crate("Lower", {0.0f, 0.5f, 0.0f}, Vec3{1.0f}, settling);
+        GameObject& upper = Crate("Upper", {0.0f, 1.5f, 0.0f}, Vec3{1.0f}, settling);
+        Run(2.0f);
+        ASSERT_TRUE(upper.GetComponent<RigidBody>()->IsSleeping());
+        ASSERT_NEAR(upper.GetTransform().Position().y, 1.5f, 0.05f);
+
+        c.removeSupport(world, lower);
+        Run(1.0f);
+        EXPECT_NEAR(upper.GetTransform().Position().y, 0.5f, 0.05f);
+        world.DestroyImmediate(upper);
+        if (!lower.IsDestroyed())
+            world.DestroyImmediate(lower);
+        world.DestroyImmediate(ground);
+    }
+}
+
+TEST_F(PhysicsTest, SettlingHelpNeverHoldsAPieceInTheAir)
+{
+    RigidBodyDesc settling;
+    settling.settles = true;
+    GameObject& piece = Crate("Piece", {0.0f, 10.0f, 0.0f}, Vec3{0.3f}, settling);
+    auto& body = *piece.GetComponent<RigidBody>();
+    // Hold it still long enough to count as settled, then let go.
+    body.SetUseGravity(false);
+    Run(1.0f);
+    body.SetUseGravity(true);
+    Run(1.0f);
+    EXPECT_LT(piece.GetTransform().Position().y, 10.0f - 0.5f * 9.81f * 0.7f * 0.7f);
+}
