@@ -88,13 +88,15 @@ void CameraRig::SetLookAt(const std::string& state, Transform* lookAt)
 void CameraRig::Snap()
 {
     _blendElapsed = _blendDuration = 0.0f;
-    Pose pose = ResolvedTarget();
+    if (_current >= 0)
+        _states[static_cast<std::size_t>(_current)].smoothedValid = false;
+    Pose pose = ResolvedTarget(0.0f);
     _framedPosition = pose.position;
     _framedRotation = pose.rotation;
     _fieldOfView = pose.fieldOfView;
 }
 
-CameraRig::Pose CameraRig::Evaluate(const State& state) const
+CameraRig::Pose CameraRig::Evaluate(const State& state, float deltaTime) const
 {
     const CameraFraming& framing = state.desc.framing;
     if (state.hasFollow)
@@ -103,8 +105,14 @@ CameraRig::Pose CameraRig::Evaluate(const State& state) const
     if (state.hasLookAt)
         if (GameObject* o = Owner().GetWorld().Find(state.lookAt))
             state.lastLookAt = o->GetTransform().Position();
+    if (!state.smoothedValid || framing.damping <= 0.0f)
+        state.smoothedFollow = state.lastFollow;
+    else
+        state.smoothedFollow +=
+            (state.lastFollow - state.smoothedFollow) * (1.0f - std::exp(-deltaTime / framing.damping));
+    state.smoothedValid = true;
     Pose pose;
-    const Vec3 anchor = state.hasFollow ? state.lastFollow : Vec3{0.0f};
+    const Vec3 anchor = state.hasFollow ? state.smoothedFollow : Vec3{0.0f};
     pose.position = anchor + framing.offset;
     const Vec3 look = (state.hasLookAt ? state.lastLookAt : anchor) + framing.lookAtOffset;
     pose.rotation = math::LookRotation(look - pose.position);
@@ -112,11 +120,11 @@ CameraRig::Pose CameraRig::Evaluate(const State& state) const
     return pose;
 }
 
-CameraRig::Pose CameraRig::ResolvedTarget() const
+CameraRig::Pose CameraRig::ResolvedTarget(float deltaTime) const
 {
     if (_current < 0)
         return {_framedPosition, _framedRotation, _fieldOfView};
-    return Evaluate(_states[static_cast<std::size_t>(_current)]);
+    return Evaluate(_states[static_cast<std::size_t>(_current)], deltaTime);
 }
 
 // The latest set trigger among the states wins; every state trigger that was set is used up.
@@ -143,6 +151,7 @@ void CameraRig::ReadTriggers()
         return;
     _from = {_framedPosition, _framedRotation, _fieldOfView};
     _current = chosen;
+    _states[static_cast<std::size_t>(chosen)].smoothedValid = false; // trails from where its target is now
     _blendElapsed = 0.0f;
     _blendDuration = _states[static_cast<std::size_t>(chosen)].desc.blendTime;
 }
@@ -155,7 +164,7 @@ void CameraRig::LateUpdate()
 void CameraRig::Advance(float deltaTime)
 {
     ReadTriggers();
-    Pose target = ResolvedTarget();
+    Pose target = ResolvedTarget(deltaTime);
     if (IsBlending())
     {
         _blendElapsed = std::min(_blendElapsed + deltaTime, _blendDuration);

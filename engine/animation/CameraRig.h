@@ -28,6 +28,7 @@ struct CameraFraming
     Transform* lookAt = nullptr;      // none: looks at the followed point (or the world origin)
     Vec3 lookAtOffset{0.0f};          // added to the looked-at point
     float fieldOfView = 50.0f;        // vertical, degrees
+    float damping = 0.0f;             // seconds: how far the camera trails a moving target; 0 = locked
 };
 
 struct CameraRigState
@@ -96,6 +97,8 @@ private:
         bool hasFollow = false;
         bool hasLookAt = false;
         mutable Vec3 lastFollow{0.0f};
+        mutable Vec3 smoothedFollow{0.0f}; // the damped anchor
+        mutable bool smoothedValid = false;
         mutable Vec3 lastLookAt{0.0f};
     };
     struct Pose
@@ -106,9 +109,9 @@ private:
     };
 
     void ReadTriggers();
-    Pose Evaluate(const State& state) const;
+    Pose Evaluate(const State& state, float deltaTime) const;
     State* FindState(const std::string& name);
-    Pose ResolvedTarget() const;
+    Pose ResolvedTarget(float deltaTime) const;
     void AdvanceShakes(float deltaTime, Vec3& offset, Vec3& degrees);
 
     std::vector<State> _states;

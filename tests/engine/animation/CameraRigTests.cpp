@@ -129,6 +129,24 @@ TEST(CameraRig, InterruptedBlendStartsFromWhereTheCameraIsAndNeverJumps)
     EXPECT_LT(math::Distance(r.rig->FramedPosition(), {0.0f, 10.0f, -8.0f}), 1e-4f);
 }
 
+TEST(CameraRig, DampedFramingTrailsAMovingTargetAndCatchesUp)
+{
+    World world;
+    GameObject& truck = world.CreateObject("truck");
+    GameObject& camera = world.CreateObject("camera");
+    auto& rig = camera.AddComponent<CameraRig>();
+    rig.AddState(
+        {.name = "IdleEnter",
+         .framing = {.follow = &truck.GetTransform(), .offset = {0.0f, 10.0f, -8.0f}, .damping = 0.25f}});
+    world.RunFrame(FRAME);
+    truck.GetTransform().SetPosition({4.0f, 0.0f, 0.0f});
+    world.RunFrame(FRAME);
+    const float lag = 4.0f - rig.FramedPosition().x;
+    EXPECT_GT(lag, 3.0f) << "a sudden move is followed, not copied";
+    RunFrames(world, 90);
+    EXPECT_NEAR(rig.FramedPosition().x, 4.0f, 0.01f);
+}
+
 TEST(CameraRig, ADestroyedFollowTargetLeavesTheCameraWhereItLastWas)
 {
     World world;
