@@ -145,6 +145,14 @@ void TaskScheduler::ResumeStep()
     Resume(_stepQueue, Timing::Step, false);
 }
 
+void TaskScheduler::ResumeCancelled()
+{
+    if (_waiting == 0)
+        return;
+    Resume(_frameQueue, Timing::Frame, true);
+    Resume(_stepQueue, Timing::Step, true);
+}
+
 TaskScheduler::~TaskScheduler()
 {
     _closing = true;

@@ -132,6 +132,10 @@ public:
     // Called by the World: after the frame's physics steps, and after each step.
     void ResumeFrame();
     void ResumeStep();
+    // Ends the waits whose tokens are cancelled now. The World calls it when it destroys objects,
+    // after their OnDestroy and before their memory goes, so a task bound to an object unwinds
+    // while the object still exists.
+    void ResumeCancelled();
 
     // Tasks waiting right now (tests and the validate build).
     int WaitingCount() const { return _waiting; }

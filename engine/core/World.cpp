@@ -164,6 +164,8 @@ void World::DestroyNow(GameObject& object)
     }
     for (GameObject* o : subtree)
         o->_lifetime.Cancel();
+    // Tasks bound to these objects unwind now, while the objects still exist.
+    _tasks->ResumeCancelled();
     object.GetTransform().DetachFromParent();
     // Nothing may keep pointers to freed components.
     std::erase_if(_startQueue, [](Component* c) { return c->_destroyed; });

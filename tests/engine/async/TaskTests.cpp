@@ -422,6 +422,64 @@ TEST(Task, TaskBoundToAnObjectEndsWhenTheObjectIsDestroyed)
     EXPECT_EQ(world.Tasks().WaitingCount(), 0);
 }
 
+namespace
+{
+// Holds a drill "busy" while its task runs; the task's guard clears the flag on the way out.
+class BusyDrill : public Component
+{
+public:
+    BusyDrill(bool& freed, bool& guardSawLiveDrill) : _freed(freed), _guardSawLiveDrill(guardSawLiveDrill) {}
+    ~BusyDrill() override { _freed = true; }
+    bool busy = false;
+
+protected:
+    void Start() override { Work().Forget(); }
+
+private:
+    struct BusyScope
+    {
+        BusyDrill& drill;
+        ~BusyScope()
+        {
+            drill._guardSawLiveDrill = !drill._freed;
+            drill.busy = false; // writes into the component: it must still exist
+        }
+    };
+    Task<> Work()
+    {
+        busy = true;
+        BusyScope scope{*this};
+        co_await GetWorld().Tasks().Delay(100.0f, DestroyToken());
+    }
+    bool& _freed;
+    bool& _guardSawLiveDrill;
+};
+} // namespace
+
+TEST(Task, BoundTaskUnwindsWhileItsObjectStillExists)
+{
+    for (bool immediate : {false, true})
+    {
+        World world;
+        bool freed = false;
+        bool guardSawLiveDrill = false;
+        GameObject& drill = world.CreateObject("drill");
+        drill.AddComponent<BusyDrill>(freed, guardSawLiveDrill);
+        world.RunFrame(FRAME);
+        ASSERT_EQ(world.Tasks().WaitingCount(), 1);
+        if (immediate)
+            world.DestroyImmediate(drill);
+        else
+        {
+            world.Destroy(drill);
+            world.RunFrame(FRAME);
+        }
+        EXPECT_TRUE(freed);
+        EXPECT_TRUE(guardSawLiveDrill) << immediate;
+        EXPECT_EQ(world.Tasks().WaitingCount(), 0);
+    }
+}
+
 TEST(Task, DestroyingTheWorldUnwindsWaitingTasks)
 {
     int unwound = 0;
