@@ -30,6 +30,8 @@ public:
     Vec2 CanvasToScreen(Vec2 point) const { return point * ScaleFactor(); }
     // Screen pixels to 0..1 on both axes.
     Vec2 ScreenToViewport(Vec2 screen) const;
+    // 0..1 on both axes to canvas units.
+    Vec2 ViewportToCanvas(Vec2 viewport) const { return viewport * Size(); }
 
     // An element drawn this frame: its graphic, rectangle (canvas units) and inherited state.
     struct Item

@@ -4,12 +4,27 @@
 
 #include "engine/canvas/CanvasDrawList.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/core/World.h"
 
 namespace engine::ui
 {
 void Image::SetFillAmount(float amount)
 {
     _fillAmount = math::Clamp01(amount);
+}
+
+void Image::SetNativeSize()
+{
+    CanvasSystem* system = GetWorld().Service<CanvasSystem>();
+    if (!system)
+        return;
+    const SpriteId sprite = _icon != IconType::Count ? system->IconSprite(_icon) : _sprite;
+    if (!system->Atlas().IsValid(sprite))
+        return;
+    RectTransform& rect = GetRectTransform();
+    const Vec2 native{system->Atlas().GetSprite(sprite).pixelSize};
+    // Keep the anchors: the size delta is what the anchors' span does not already give.
+    rect.SetSizeDelta(native - (rect.RectSize() - rect.SizeDelta()));
 }
 
 void Image::ApplyLinearFill(Rect& rect, Vec2& uvMin, Vec2& uvMax) const

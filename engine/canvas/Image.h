@@ -53,6 +53,8 @@ public:
     }
     void SetShadow(ShadowDesc shadow) { _shadow = shadow; }
     void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
+    // Sizes the rectangle to the sprite's pixels (one canvas unit per pixel).
+    void SetNativeSize();
 
     void SetType(ImageType type) { _type = type; }
     ImageType Type() const { return _type; }

@@ -9,5 +9,6 @@
 #include "engine/canvas/HitArea.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/OnScreenJoystick.h"
 #include "engine/canvas/PointerHandler.h"
 #include "engine/canvas/RectTransform.h"
