@@ -22,7 +22,10 @@
 // that ends with it ends silently; an awaiting caller sees the exception. Any other error that
 // escapes a forgotten task, or a finished task nobody awaited, is logged with Log::Error.
 // Bind a task to an object's life by passing `component.DestroyToken()`, or
-// `CancellationSource::Linked(_source.Token(), DestroyToken())` for a restartable activity.
+// `CancellationSource::Linked(_source.Token(), DestroyToken())` for a restartable activity. A
+// bound task unwinds while its object is being destroyed (after OnDestroy, before the memory is
+// freed), so guards and locals of the task may still touch the object; code after a caught
+// OperationCanceled must not wait on the object again.
 //
 // GCC 12 destroys a lambda's by-value captures twice when the lambda is a temporary inside a
 // co_await expression. Name such a lambda before awaiting (`auto loaded = [op] { ... };
