@@ -76,7 +76,9 @@ const std::vector<Flag>& Flags()
              o.seedGiven = true;
              return true;
          }},
-        {"--data-dir", "DIR", "keep the saved progress and settings in DIR",
+        {"--data-dir", "DIR",
+         "keep the saved progress and settings in DIR (default: the user's data folder; a headless run "
+         "without it keeps nothing)",
          [](AppOptions& o, std::string_view v, std::string& e)
          { return PathFlag("--data-dir", v, o.dataDir, e); }},
         {"--remote-config", "FILE", "read remote variables from the JSON file FILE",

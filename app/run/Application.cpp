@@ -48,14 +48,33 @@ engine::WorldDesc DescFor(const AppOptions& options)
 }
 } // namespace
 
-Application::Application(AppOptions options) : _options(std::move(options)), _world(DescFor(_options)) {}
+Application::Application(AppOptions options)
+    : _options(std::move(options)), _world(DescFor(_options)),
+      _tweens(std::make_unique<engine::TweenManager>(_world))
+{
+}
 
-Application::~Application() = default;
+Application::~Application()
+{
+    // Objects go first: their last calls may still reach the tweens.
+    for (engine::GameObject* root : _world.RootObjects())
+        _world.DestroyImmediate(*root);
+    _tweens.reset();
+}
+
+std::string Application::PreferencesFolder() const
+{
+    if (!_options.dataDir.empty())
+        return _options.dataDir;
+    return _options.headless ? std::string() : engine::PreferenceStore::DefaultDataDir();
+}
 
 void Application::NotifyBackground()
 {
     for (auto& hook : _backgroundHooks)
         hook();
+    if (_preferences)
+        _preferences->Flush();
 }
 
 bool Application::KeepRunning() const
@@ -71,6 +90,8 @@ int Application::Run()
     LogCounter counter;
     _quitRequested = false;
     bool ran = true;
+    _preferences = std::make_unique<engine::PreferenceStore>(PreferencesFolder());
+    _world.SetService<engine::PreferenceStore>(_preferences.get());
     try
     {
         if (_boot)
@@ -85,6 +106,8 @@ int Application::Run()
         engine::Log::Error(std::string("The game stopped on an error: ") + e.what());
     }
     RunExitHooks();
+    _world.SetService<engine::PreferenceStore>(nullptr);
+    _preferences.reset(); // the last write, on disk before the report
 
     _report.frames = _world.GetTime().FrameCount();
     _report.gameSeconds = _world.GetTime().GameTime();

@@ -5,6 +5,10 @@
 // frame host (made by the host factory) polls input, draws and paces the loop to 60 frames per
 // second. Either way the run stops after --frames N frames or when something asks to quit, then
 // runs the exit hooks, prints a short report and returns non-zero if any error was logged.
+//
+// The application provides the engine services every game needs as world services: the
+// TweenManager (for the run) and the PreferenceStore (from the start of Run to its end; in
+// --data-dir, else the user's data folder; a headless run without --data-dir keeps it in memory).
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -15,6 +19,8 @@
 #include "app/run/AppOptions.h"
 #include "app/run/IFrameHost.h"
 #include "engine/core/World.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/tween/TweenManager.h"
 
 namespace app
 {
@@ -57,6 +63,8 @@ public:
     int Run();
 
     engine::World& GetWorld() { return _world; }
+    engine::TweenManager& Tweens() { return *_tweens; }
+    engine::PreferenceStore* Preferences() { return _preferences.get(); } // null outside Run
     const AppOptions& Options() const { return _options; }
     const RunReport& Report() const { return _report; }
     // "600 frames, 10.00 game seconds, 0 errors, 1 warning"
@@ -67,9 +75,12 @@ private:
     void RunHeadless();
     bool RunWithHost();
     void RunExitHooks();
+    std::string PreferencesFolder() const;
 
     AppOptions _options;
     engine::World _world;
+    std::unique_ptr<engine::TweenManager> _tweens; // destroyed before the world
+    std::unique_ptr<engine::PreferenceStore> _preferences;
     Boot _boot;
     HostFactory _hostFactory;
     std::vector<std::function<void()>> _exitHooks;

@@ -57,7 +57,7 @@ PreferenceStore::PreferenceStore(std::string dataDir, double writeInterval)
     : _dataDir(std::move(dataDir)), _writeInterval(writeInterval < 0.0 ? 0.0 : writeInterval)
 {
     if (_dataDir.empty())
-        _dataDir = ".";
+        return; // kept in memory only: no file, no writer
     std::error_code ec;
     fs::create_directories(_dataDir, ec);
     if (ec)
@@ -75,7 +75,8 @@ PreferenceStore::~PreferenceStore()
         _stopping = true;
     }
     _wake.notify_all();
-    _writer.join();
+    if (_writer.joinable())
+        _writer.join();
 }
 
 std::string PreferenceStore::DefaultDataDir()
@@ -180,6 +181,8 @@ void PreferenceStore::Save()
 
 void PreferenceStore::Flush()
 {
+    if (_filePath.empty())
+        return;
     std::lock_guard fileLock(_fileMutex);
     std::map<std::string, Value> snapshot;
     std::uint64_t version = 0;

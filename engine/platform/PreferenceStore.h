@@ -22,7 +22,8 @@ public:
     static constexpr const char* FILE_NAME = "preferences.json";
     static constexpr double WRITE_INTERVAL = 1.0; // seconds between background writes
 
-    // Loads the file in `dataDir` (created when missing) and starts the writer thread.
+    // Loads the file in `dataDir` (created when missing) and starts the writer thread. An empty
+    // `dataDir` keeps the values in memory only (headless test runs).
     explicit PreferenceStore(std::string dataDir, double writeInterval = WRITE_INTERVAL);
     ~PreferenceStore(); // writes what changed, then stops the writer
     PreferenceStore(const PreferenceStore&) = delete;
@@ -45,7 +46,7 @@ public:
     // Writes now if anything changed and returns once the file is on disk (background, exit).
     void Flush();
 
-    const std::string& FilePath() const { return _filePath; }
+    const std::string& FilePath() const { return _filePath; } // empty when kept in memory only
     int WriteCount() const; // completed file writes, for tests and diagnostics
 
 private:

@@ -61,27 +61,10 @@ bool Reversed(const TweenManager::Slot& s, int loop)
 
 // [SECTION] pools
 
-TweenManager::TweenManager(World& world, TweenManagerDesc desc)
-    : _world(world), _tweenCapacity(std::max(1, desc.tweenCapacity)),
-      _sequenceCapacity(std::max(1, desc.sequenceCapacity))
+TweenManager::TweenManager(World& world, TweenManagerDesc desc) : _world(world)
 {
-    for (int i = 0; i < _tweenCapacity + _sequenceCapacity; ++i)
-    {
-        Slot& s = _slots.emplace_back();
-        s.isSequence = i >= _tweenCapacity;
-        if (s.isSequence)
-        {
-            s.children.reserve(16);
-            s.callbacks.reserve(4);
-        }
-    }
-    for (int i = _tweenCapacity - 1; i >= 0; --i)
-        _freeTweens.push_back(static_cast<std::uint32_t>(i));
-    for (int i = _tweenCapacity + _sequenceCapacity - 1; i >= _tweenCapacity; --i)
-        _freeSequences.push_back(static_cast<std::uint32_t>(i));
-    _running.reserve(_slots.size());
-    _released.reserve(_slots.size());
-
+    Grow(false, std::max(1, desc.tweenCapacity));
+    Grow(true, std::max(1, desc.sequenceCapacity));
     _world.SetService<TweenManager>(this);
     _frameCallback = _world.AddPhaseCallback(Phase::Tweens,
                                              [this]
@@ -102,22 +85,42 @@ TweenManager::~TweenManager()
         _world.SetService<TweenManager>(nullptr);
 }
 
+void TweenManager::SetCapacity(int tweens, int sequences)
+{
+    Grow(false, tweens);
+    Grow(true, sequences);
+}
+
+void TweenManager::Grow(bool sequence, int capacity)
+{
+    int& current = sequence ? _sequenceCapacity : _tweenCapacity;
+    std::vector<std::uint32_t>& freeList = sequence ? _freeSequences : _freeTweens;
+    for (int i = current; i < capacity; ++i)
+    {
+        Slot& s = _slots.emplace_back();
+        s.isSequence = sequence;
+        if (sequence)
+        {
+            s.children.reserve(16);
+            s.callbacks.reserve(4);
+        }
+        freeList.push_back(static_cast<std::uint32_t>(_slots.size() - 1));
+    }
+    current = std::max(current, capacity);
+    _running.reserve(_slots.size());
+    _released.reserve(_slots.size());
+}
+
 TweenId TweenManager::Acquire(bool sequence)
 {
     std::vector<std::uint32_t>& freeList = sequence ? _freeSequences : _freeTweens;
     if (freeList.empty())
     {
-        int& capacity = sequence ? _sequenceCapacity : _tweenCapacity;
-        const int grown = capacity * 2;
+        const int capacity = sequence ? _sequenceCapacity : _tweenCapacity;
         Log::Warning(std::string(sequence ? "Tween sequence" : "Tween") + " capacity of " +
-                     std::to_string(capacity) + " exceeded; growing the pool to " + std::to_string(grown));
-        for (int i = capacity; i < grown; ++i)
-        {
-            Slot& s = _slots.emplace_back();
-            s.isSequence = sequence;
-            freeList.push_back(static_cast<std::uint32_t>(_slots.size() - 1));
-        }
-        capacity = grown;
+                     std::to_string(capacity) + " exceeded; growing the pool to " +
+                     std::to_string(capacity * 2));
+        Grow(sequence, capacity * 2);
     }
     const std::uint32_t index = freeList.back();
     freeList.pop_back();

@@ -33,7 +33,8 @@ struct TweenManagerDesc
 class TweenManager
 {
 public:
-    // Registers itself as the world's TweenManager service and in the world's phases.
+    // Registers itself as the world's TweenManager service and in the world's phases. Destroy it
+    // before its world.
     explicit TweenManager(World& world, TweenManagerDesc desc = {});
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
@@ -62,6 +63,8 @@ public:
     // [Queries]
     int ActiveCount() const; // alive tweens and sequences, nested ones included
     int TweenCapacity() const { return _tweenCapacity; }
+    // Grows the pools to at least these sizes, so play never has to (set once at boot).
+    void SetCapacity(int tweens, int sequences);
     int SequenceCapacity() const { return _sequenceCapacity; }
 
     // Advances every tween driven by `update` by `deltaTime` seconds (the world calls this).
@@ -179,6 +182,7 @@ public:
 
 private:
     TweenId Acquire(bool sequence);
+    void Grow(bool sequence, int capacity);
     void Release(TweenId id);
     void FlushReleased();
     Tween MakeTransformTween(Kind kind, Transform& transform, Vec4 to, Quat qTo, float duration);
@@ -198,8 +202,8 @@ private:
     void Invoke(TweenId id, std::function<void()> Slot::*which);
 
     World& _world;
-    int _tweenCapacity;
-    int _sequenceCapacity;
+    int _tweenCapacity = 0;
+    int _sequenceCapacity = 0;
     std::deque<Slot> _slots; // a deque: slots never move when the pool grows
     std::vector<std::uint32_t> _freeTweens;
     std::vector<std::uint32_t> _freeSequences;

@@ -156,8 +156,9 @@ TEST(Application, ExitHooksRunOnceInReverseOrder)
 
 TEST(Application, WindowedRunDrivesTheHostAndPacesFrames)
 {
+    testsupport::ScratchFolder folder;
     AppOptions options;
-    options.frames = 0;
+    options.dataDir = folder.Path();
     Application application(options);
     std::vector<std::string> log;
     std::vector<float> deltas;
@@ -191,11 +192,58 @@ TEST(Application, WindowedRunDrivesTheHostAndPacesFrames)
 TEST(Application, NoWindowEndsTheRunWithAnError)
 {
     testsupport::ExpectLoggedErrors guard({"No window to play in"});
-    Application application(AppOptions{});
+    testsupport::ScratchFolder folder;
+    AppOptions options;
+    options.dataDir = folder.Path();
+    Application application(options);
     application.SetHostFactory([](engine::World&, const AppOptions&)
                                { return std::unique_ptr<IFrameHost>(); });
     EXPECT_EQ(application.Run(), 1);
     EXPECT_EQ(guard.Count(), 1);
+}
+
+TEST(Application, ProvidesTweensAndPreferencesToTheGame)
+{
+    struct Case
+    {
+        const char* name;
+        bool withFolder;
+    };
+    for (const Case& c :
+         {Case{"in the data folder", true}, Case{"headless without a folder: memory only", false}})
+    {
+        SCOPED_TRACE(c.name);
+        testsupport::ScratchFolder folder;
+        AppOptions options = Headless(30);
+        if (c.withFolder)
+            options.dataDir = folder.Path();
+        Application application(options);
+        std::string file;
+        float volume = 0.0f;
+        application.SetBoot(
+            [&](engine::World& world, const AppOptions&)
+            {
+                auto* store = world.Service<engine::PreferenceStore>();
+                ASSERT_NE(store, nullptr);
+                store->SetInt("IsMusicEnabled", 0);
+                file = store->FilePath();
+                auto* tweens = world.Service<engine::TweenManager>();
+                ASSERT_EQ(tweens, &application.Tweens());
+                tweens->To([&] { return volume; }, [&](float v) { volume = v; }, 1.0f, 0.25f);
+            });
+        EXPECT_EQ(application.Run(), 0);
+        EXPECT_FLOAT_EQ(volume, 1.0f);
+        EXPECT_EQ(application.Preferences(), nullptr);
+        if (c.withFolder)
+        {
+            engine::PreferenceStore reread(folder.Path());
+            EXPECT_EQ(reread.GetInt("IsMusicEnabled", 1), 0);
+        }
+        else
+        {
+            EXPECT_TRUE(file.empty());
+        }
+    }
 }
 
 TEST(Application, ReportReadsLikeASentence)

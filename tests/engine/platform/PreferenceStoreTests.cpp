@@ -75,6 +75,17 @@ TEST(PreferenceStore, ValuesSurviveARestart)
     EXPECT_EQ(store.FilePath(), (fs::path(folder.Path()) / "preferences.json").string());
 }
 
+TEST(PreferenceStore, WithoutAFolderValuesStayInMemory)
+{
+    PreferenceStore store("");
+    store.SetInt("IsHapticEnabled", 0);
+    store.Save();
+    store.Flush();
+    EXPECT_EQ(store.GetInt("IsHapticEnabled", 1), 0);
+    EXPECT_TRUE(store.FilePath().empty());
+    EXPECT_EQ(store.WriteCount(), 0);
+}
+
 TEST(PreferenceStore, ReadsOfMissingOrOtherKindsGiveTheDefault)
 {
     testsupport::ScratchFolder folder;

@@ -344,6 +344,20 @@ TEST_F(TweenTest, ExceedingTheCapacityWarnsAndKeepsWorking)
     EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
+TEST_F(TweenTest, CapacitySetAtBootIsUsedWithoutGrowing)
+{
+    tweens.SetCapacity(40, 8);
+    Transform& cube = MakeObject();
+    for (int i = 0; i < 40; ++i)
+        tweens.LocalMove(cube, {1.0f, 0.0f, 0.0f}, 0.25f);
+    for (int i = 0; i < 8; ++i)
+        tweens.CreateSequence();
+    for (const std::string& w : testsupport::LoggedWarnings())
+        EXPECT_EQ(w.find("capacity"), std::string::npos) << w;
+    EXPECT_EQ(tweens.TweenCapacity(), 40);
+    EXPECT_EQ(tweens.SequenceCapacity(), 8);
+}
+
 // [Sequences]
 TEST_F(TweenTest, SequencePlacesTweensAndCallbacksOnOneTimeline)
 {
