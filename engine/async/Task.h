@@ -38,6 +38,7 @@
 #include <optional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/async/Cancellation.h"
 #include "engine/async/TaskScheduler.h"
@@ -221,4 +222,24 @@ inline Task<void> TaskPromise<void>::get_return_object() noexcept
     return Task<void>(std::coroutine_handle<TaskPromise<void>>::from_promise(*this));
 }
 } // namespace detail
+// Finishes when every task has finished. Every task's error is observed; the first one (in the
+// list's order) is rethrown, so a cancellation of one of them reaches the caller.
+inline Task<> WhenAll(std::vector<Task<>> tasks)
+{
+    std::exception_ptr firstError;
+    for (Task<>& task : tasks)
+    {
+        try
+        {
+            co_await task;
+        }
+        catch (...)
+        {
+            if (!firstError)
+                firstError = std::current_exception();
+        }
+    }
+    if (firstError)
+        std::rethrow_exception(firstError);
+}
 } // namespace engine

@@ -593,3 +593,27 @@ TEST(Task, AwaitingAnEmptyTaskIsAnErrorNotACrash)
     EXPECT_TRUE(result.IsFaulted());
     EXPECT_THROW(result.Result(), std::logic_error);
 }
+
+TEST(Task, WhenAllWaitsForTheSlowestAndPassesTheFirstErrorOn)
+{
+    World world;
+    auto wait = [](World& w, float seconds, CancellationToken token) -> Task<>
+    { co_await w.Tasks().Delay(seconds, token); };
+    std::vector<Task<>> flights;
+    flights.push_back(wait(world, 0.1f, {}));
+    flights.push_back(wait(world, 0.5f, {}));
+    flights.push_back(wait(world, 0.2f, {}));
+    Task<> all = WhenAll(std::move(flights));
+    EXPECT_EQ(FramesUntilDone(world, all), 30);
+    EXPECT_FALSE(all.IsFaulted());
+
+    CancellationSource source;
+    std::vector<Task<>> cancelled;
+    cancelled.push_back(wait(world, 0.1f, {}));
+    cancelled.push_back(wait(world, 10.0f, source.Token()));
+    Task<> some = WhenAll(std::move(cancelled));
+    world.RunFrame(FRAME);
+    source.Cancel();
+    EXPECT_EQ(FramesUntilDone(world, some), 5); // the 0.1 s wait still runs to its end
+    EXPECT_TRUE(some.IsCanceled());
+}
