@@ -104,7 +104,7 @@ bool ApplyTag(const std::string& body, std::vector<Style>& stack, std::vector<Ta
         float percent = 0.0f;
         if (!ParseNumber(std::string_view(body).substr(5, body.size() - 6), percent) || percent < 0.0f)
             return false;
-        next.size = stack.back().size * percent / 100.0f;
+        next.size = percent / 100.0f; // of the label's size, not of the enclosing tag's
         kind = TagKind::Size;
     }
     else if (body.rfind("cspace=", 0) == 0 && body.size() > 9 && body.ends_with("em"))

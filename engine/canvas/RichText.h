@@ -1,7 +1,8 @@
 #pragma once
 // Text with inline style tags: <b>...</b>, <size=N%>...</size>, <cspace=Nem>...</cspace> and
 // <color=#RRGGBB>...</color> (also #RRGGBBAA). Tags may be left open; a closing tag returns to the
-// style before its opening. Anything that is not a known tag stays in the text as written.
+// style before its opening. Sizes are shares of the label's own size, also when nested. Anything
+// that is not a known tag stays in the text as written.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/TestSupport.h"
 #include "tests/engine/canvas/UiTestKit.h"
 
 using namespace uitest;
@@ -224,4 +225,42 @@ TEST(IconPainter, EveryIconHasInkAndTransparentCorners)
         EXPECT_GT(opaque, 64 * 64 / 10) << IconPainter::Name(static_cast<IconType>(i));
         EXPECT_EQ(pixels[3], 0) << IconPainter::Name(static_cast<IconType>(i));
     }
+}
+
+TEST(CanvasAtlas, PacksSpritesApartKeepsTheirPixelsAndSaysWhenFull)
+{
+    CanvasAtlas atlas;
+    std::vector<SpriteId> ids;
+    // Boxes of mixed sizes force new shelves; each is filled with its own index.
+    for (int i = 0; i < 40; ++i)
+    {
+        const int w = 30 + (i * 37) % 200;
+        const int h = 20 + (i * 53) % 150;
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4,
+                                         static_cast<std::uint8_t>(i + 1));
+        ids.push_back(atlas.AddSprite(w, h, pixels));
+        ASSERT_NE(ids.back(), NO_SPRITE);
+    }
+    for (std::size_t a = 0; a < ids.size(); ++a)
+    {
+        const Sprite& sa = atlas.GetSprite(ids[a]);
+        const IVec2 origin{sa.uvMin * static_cast<float>(CanvasAtlas::SIZE) + Vec2{0.5f}};
+        // The sprite's first and last pixels still hold its own value: nothing overwrote them.
+        const auto at = [&](int x, int y)
+        { return atlas.Pixels()[(static_cast<std::size_t>(y) * CanvasAtlas::SIZE + x) * 4]; };
+        EXPECT_EQ(at(origin.x, origin.y), a + 1);
+        EXPECT_EQ(at(origin.x + sa.pixelSize.x - 1, origin.y + sa.pixelSize.y - 1), a + 1);
+        for (std::size_t b = a + 1; b < ids.size(); ++b)
+        {
+            const Sprite& sb = atlas.GetSprite(ids[b]);
+            const bool apart = sa.uvMax.x <= sb.uvMin.x || sb.uvMax.x <= sa.uvMin.x ||
+                               sa.uvMax.y <= sb.uvMin.y || sb.uvMax.y <= sa.uvMin.y;
+            EXPECT_TRUE(apart) << a << " overlaps " << b;
+        }
+    }
+    std::vector<std::uint8_t> big(static_cast<std::size_t>(1500) * 1500 * 4, 9);
+    EXPECT_NE(atlas.AddSprite(1500, 1500, big), NO_SPRITE);
+    EXPECT_EQ(atlas.AddSprite(1500, 1500, big), NO_SPRITE); // no room left: a warning, no sprite
+    EXPECT_EQ(atlas.AddSprite(0, 10, big), NO_SPRITE);
+    EXPECT_FALSE(testsupport::LoggedWarnings().empty());
 }

@@ -25,8 +25,8 @@ TEST(RichText, TagsStyleTheCharactersBetweenThem)
         {"a<b>b</b>c", {{U'a', 1, 0, false}, {U'b', 1, 0, true}, {U'c', 1, 0, false}}},
         {"1<size=50%>2", {{U'1', 1, 0, false}, {U'2', 0.5f, 0, false}}}, // left open
         {"<size=50%><cspace=.06em>G", {{U'G', 0.5f, 0.06f, false}}},
-        {"<size=50%>a<size=50%>b</size>c</size>d",
-         {{U'a', 0.5f, 0, false}, {U'b', 0.25f, 0, false}, {U'c', 0.5f, 0, false}, {U'd', 1, 0, false}}},
+        {"<size=50%>a<size=80%>b</size>c</size>d",
+         {{U'a', 0.5f, 0, false}, {U'b', 0.8f, 0, false}, {U'c', 0.5f, 0, false}, {U'd', 1, 0, false}}},
         {"<size=120%>?</size>?", {{U'?', 1.2f, 0, false}, {U'?', 1, 0, false}}},
         // Not tags: kept as text.
         {"<i>", {{U'<', 1, 0, false}, {U'i', 1, 0, false}, {U'>', 1, 0, false}}},

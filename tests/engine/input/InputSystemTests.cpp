@@ -343,3 +343,21 @@ TEST(InputSystem, TwoFingersKeepTheirOwnPresses)
     EXPECT_EQ(std::count(scene.log.events.begin(), scene.log.events.end(), "click"), 1);
     EXPECT_FALSE(scene.input.IsPointerDown(1));
 }
+
+TEST(InputSystem, APressedButtonDarkensUntilReleased)
+{
+    InputScene scene;
+    Graphic& body = *scene.button->TargetGraphic();
+    const Color normal{1, 1, 1, 1};
+    EXPECT_EQ(body.Tint(), normal);
+    scene.input.InjectPointerDown(ON_BUTTON);
+    EXPECT_LT(body.Tint().r, 1.0f);
+    scene.input.InjectPointerMove(OFF_BUTTON); // still pressed while the finger slides away
+    EXPECT_LT(body.Tint().r, 1.0f);
+    scene.input.InjectPointerUp(OFF_BUTTON);
+    EXPECT_EQ(body.Tint(), normal);
+    scene.button->SetInteractable(false);
+    EXPECT_LT(body.Tint().a, 1.0f); // a disabled button looks faded
+    scene.button->SetInteractable(true);
+    EXPECT_EQ(body.Tint(), normal);
+}
