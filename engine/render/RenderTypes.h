@@ -71,6 +71,7 @@ struct RenderBatch
     bool castShadows = true;
     bool transparent = false;
     bool shadowOnly = false;
+    bool merged = false; // drawn as part of a merged mesh instead
     std::size_t firstInstance = 0;
     std::size_t instanceCount = 0;
 };

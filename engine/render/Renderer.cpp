@@ -63,6 +63,7 @@ struct Vertex
 
 constexpr GLuint INSTANCE_MODEL = 3; // four columns: 3..6
 constexpr GLuint INSTANCE_TINT = 7;
+constexpr GLuint PATTERN_POSITION = 8; // merged meshes only
 
 Vec3 Rgb(Color c)
 {
@@ -74,7 +75,7 @@ struct LitUniforms
 {
     int viewProjection, baseColor, emission, pattern, patternScale, patternColor, unlit, cameraPosition,
         sunDirection, sunColor, ambientSky, ambientGround, fogColor, fogRange, shadowStrength, shadowSoftness,
-        shadowsOn, sunViewProjection, shadowMap;
+        shadowsOn, sunViewProjection, shadowMap, merged;
 };
 
 struct RendererGpu
@@ -88,6 +89,11 @@ struct RendererGpu
     GLuint instanceBuffer = 0;
     std::size_t instanceCapacity = 0; // instances
     GLuint skyVao = 0;
+    GLuint mergedVao = 0;
+    GLuint mergedVertices = 0;
+    GLuint mergedIndices = 0;
+    std::size_t mergedVertexCapacity = 0; // vertices
+    std::size_t mergedIndexCapacity = 0;  // indices
     GLuint shadowFbo = 0;
     GLuint shadowTexture = 0;
     int shadowSize = 0;
@@ -97,6 +103,9 @@ struct RendererGpu
     {
         glDeleteBuffers(1, &instanceBuffer);
         glDeleteVertexArrays(1, &skyVao);
+        glDeleteVertexArrays(1, &mergedVao);
+        glDeleteBuffers(1, &mergedVertices);
+        glDeleteBuffers(1, &mergedIndices);
         glDeleteFramebuffers(1, &shadowFbo);
         glDeleteTextures(1, &shadowTexture);
         FreeReleased();
@@ -164,7 +173,7 @@ bool Renderer::Initialise()
          lit.Uniform("uSunColor"),       lit.Uniform("uAmbientSky"),     lit.Uniform("uAmbientGround"),
          lit.Uniform("uFogColor"),       lit.Uniform("uFogRange"),       lit.Uniform("uShadowStrength"),
          lit.Uniform("uShadowSoftness"), lit.Uniform("uShadowsOn"),      lit.Uniform("uSunViewProjection"),
-         lit.Uniform("uShadowMap")};
+         lit.Uniform("uShadowMap"),      lit.Uniform("uMerged")};
     g.shadowViewProjection = g.shadow.Uniform("uSunViewProjection");
     g.skyInverse = g.sky.Uniform("uInverseViewProjection");
     g.skyTop = g.sky.Uniform("uSkyTop");
@@ -174,6 +183,25 @@ bool Renderer::Initialise()
 
     glGenBuffers(1, &g.instanceBuffer);
     glGenVertexArrays(1, &g.skyVao);
+    glGenVertexArrays(1, &g.mergedVao);
+    glGenBuffers(1, &g.mergedVertices);
+    glGenBuffers(1, &g.mergedIndices);
+    glBindVertexArray(g.mergedVao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.mergedVertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.mergedIndices);
+    const auto mergedStride = static_cast<GLsizei>(sizeof(MergedVertex));
+    const std::pair<GLuint, std::size_t> mergedAttributes[] = {
+        {0, offsetof(MergedVertex, position)},
+        {1, offsetof(MergedVertex, normal)},
+        {INSTANCE_TINT, offsetof(MergedVertex, tint)},
+        {PATTERN_POSITION, offsetof(MergedVertex, patternPosition)}};
+    for (const auto& [attribute, offset] : mergedAttributes)
+    {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, attribute == INSTANCE_TINT ? 4 : 3, GL_FLOAT, GL_FALSE, mergedStride,
+                              reinterpret_cast<const void*>(offset));
+    }
+    glBindVertexArray(0);
     if (_desc.shadowMapSize > 0)
     {
         g.shadowSize = std::clamp(_desc.shadowMapSize, 256, 4096);
@@ -459,8 +487,11 @@ void Renderer::RenderFrame()
     const Mat4 sunViewProjection = SunViewProjection(*camera);
     Collect(*camera, sunViewProjection);
     BuildBatches();
+    _merger.Build(_batches, _instances);
+    UploadMerged();
     for (const RenderBatch& batch : _batches)
-        UploadMesh(*batch.mesh);
+        if (!batch.merged)
+            UploadMesh(*batch.mesh);
     if (g.shadowSize > 0)
         DrawShadows(sunViewProjection);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -513,7 +544,7 @@ void Renderer::DrawShadows(const Mat4& sunViewProjection)
     RenderBatch merged;
     for (const RenderBatch& batch : _batches)
     {
-        if (!batch.castShadows || batch.transparent)
+        if (!batch.castShadows || batch.transparent || batch.merged)
             continue;
         if (merged.instanceCount > 0 && merged.mesh == batch.mesh &&
             merged.firstInstance + merged.instanceCount == batch.firstInstance)
@@ -527,6 +558,11 @@ void Renderer::DrawShadows(const Mat4& sunViewProjection)
     }
     if (merged.instanceCount > 0)
         DrawBatch(merged, true);
+    if (const std::size_t count = _merger.ShadowIndexCount())
+    {
+        DrawMerged(0, count);
+        ++_stats.shadowDrawCalls;
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -589,19 +625,87 @@ void Renderer::DrawBatches(const Camera& camera, const Mat4& sunViewProjection, 
     glUniform1i(u.shadowMap, 0);
     for (const RenderBatch& batch : _batches)
     {
-        if (batch.transparent != transparent || batch.shadowOnly)
+        if (batch.transparent != transparent || batch.shadowOnly || batch.merged)
             continue;
-        const Material& m = *batch.material;
-        const Vec4 base = m.BaseColor().ToVec4();
-        glUniform4fv(u.baseColor, 1, &base[0]);
-        glUniform3fv(u.emission, 1, &Rgb(m.Emission())[0]);
-        glUniform1i(u.pattern, static_cast<int>(m.Pattern()));
-        glUniform1f(u.patternScale, m.PatternScale());
-        glUniform3fv(u.patternColor, 1, &Rgb(m.PatternColor())[0]);
-        glUniform1i(u.unlit, m.IsUnlit() ? 1 : 0);
+        SetMaterial(*batch.material, false);
         DrawBatch(batch, false);
         ++_stats.batches;
     }
+    if (transparent)
+        return;
+    for (const MergedGroup& group : _merger.Groups())
+    {
+        if (group.shadowOnly)
+            continue;
+        SetMaterial(*group.material, true);
+        DrawMerged(group.firstIndex, group.indexCount);
+        ++_stats.batches;
+        _stats.instances += group.objects;
+    }
+    glUniform1i(u.merged, 0);
+}
+
+void Renderer::SetMaterial(const Material& m, bool merged)
+{
+    const LitUniforms& u = _gpu->litU;
+    const Vec4 base = m.BaseColor().ToVec4();
+    glUniform4fv(u.baseColor, 1, &base[0]);
+    glUniform3fv(u.emission, 1, &Rgb(m.Emission())[0]);
+    glUniform1i(u.pattern, static_cast<int>(m.Pattern()));
+    glUniform1f(u.patternScale, m.PatternScale());
+    glUniform3fv(u.patternColor, 1, &Rgb(m.PatternColor())[0]);
+    glUniform1i(u.unlit, m.IsUnlit() ? 1 : 0);
+    glUniform1i(u.merged, merged ? 1 : 0);
+}
+
+// [SECTION] merged meshes
+
+void Renderer::UploadMerged()
+{
+    RendererGpu& g = *_gpu;
+    const auto& vertices = _merger.Vertices();
+    const auto& indices = _merger.Indices();
+    if (indices.empty())
+        return;
+    glBindVertexArray(g.mergedVao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.mergedVertices);
+    if (vertices.size() > g.mergedVertexCapacity)
+    {
+        g.mergedVertexCapacity = vertices.size() * 3 / 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.mergedVertexCapacity * sizeof(MergedVertex)),
+                     nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(MergedVertex)),
+                    vertices.data());
+    if (indices.size() > g.mergedIndexCapacity)
+    {
+        g.mergedIndexCapacity = indices.size() * 3 / 2;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(g.mergedIndexCapacity * sizeof(std::uint32_t)), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0,
+                    static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data());
+    glBindVertexArray(0);
+}
+
+void Renderer::DrawMerged(std::size_t firstIndex, std::size_t indexCount)
+{
+    if (indexCount == 0)
+        return;
+    glBindVertexArray(_gpu->mergedVao);
+    // Merged vertices are already in the world: the model matrix is the identity, given as the
+    // constant value of the (disabled) per-instance columns.
+    for (GLuint column = 0; column < 4; ++column)
+    {
+        Vec4 identity(0.0f);
+        identity[static_cast<int>(column)] = 1.0f;
+        glVertexAttrib4fv(INSTANCE_MODEL + column, &identity[0]);
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+    ++_stats.drawCalls;
+    _stats.triangles += indexCount / 3;
 }
 
 void Renderer::DrawBatch(const RenderBatch& batch, bool shadowPass)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/MeshMerger.h"
 #include "engine/render/RenderTypes.h"
 
 namespace engine
@@ -63,6 +64,9 @@ private:
     void DrawSky(const Camera& camera);
     void DrawBatches(const Camera& camera, const Mat4& sunViewProjection, bool transparent);
     void DrawBatch(const RenderBatch& batch, bool shadowPass);
+    void UploadMerged();
+    void DrawMerged(std::size_t firstIndex, std::size_t indexCount);
+    void SetMaterial(const Material& material, bool merged);
     void UploadMesh(const Mesh& mesh);
 
     World& _world;
@@ -81,6 +85,7 @@ private:
     std::vector<DrawItem> _items;
     std::vector<InstanceData> _instances;
     std::vector<RenderBatch> _batches;
+    MeshMerger _merger;
     RenderStats _stats;
 };
 } // namespace engine

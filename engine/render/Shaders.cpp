@@ -7,7 +7,9 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in vec4 aTint;
+layout(location = 8) in vec3 aPatternPosition;
 uniform mat4 uViewProjection;
+uniform int uMerged;
 out vec3 vWorld;
 out vec3 vLocal;
 out vec3 vNormal;
@@ -17,7 +19,8 @@ void main()
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     // Patterns follow the object, scaled with it, so a moving rock keeps its veins.
-    vLocal = aPosition * vec3(length(aModel[0].xyz), length(aModel[1].xyz), length(aModel[2].xyz));
+    vLocal = uMerged != 0 ? aPatternPosition
+                          : aPosition * vec3(length(aModel[0].xyz), length(aModel[1].xyz), length(aModel[2].xyz));
     vNormal = transpose(inverse(mat3(aModel))) * aNormal;
     vTint = aTint;
     gl_Position = uViewProjection * world;

@@ -1,5 +1,6 @@
 // Renders small scenes offscreen (SDL's offscreen driver on Mesa) and checks the pixels land where
 // the camera's projection says they should.
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -152,9 +153,12 @@ TEST_F(RenderTest, SampleSiteShowsItsObjectsWhereTheCameraProjectsThem)
     EXPECT_GT(stats.triangles, 0u);
     EXPECT_GT(stats.shadowDrawCalls, 0);
 
-    const std::string sample = "render_sample.png"; // left beside the test for people to look at
-    EXPECT_TRUE(Screenshot::WritePng(sample, image));
-    EXPECT_GT(std::filesystem::file_size(sample), 1000u);
+    testsupport::ScratchFolder folder;
+    const std::string path = folder.Path() + "/site.png";
+    ASSERT_TRUE(Screenshot::WritePng(path, image));
+    EXPECT_GT(std::filesystem::file_size(path), 1000u);
+    if (const char* keep = std::getenv("QD_RENDER_PNG")) // for people to look at
+        Screenshot::WritePng(keep, image);
 }
 
 TEST_F(RenderTest, RepeatedMeshesDrawAsFewInstancedDraws)
@@ -279,4 +283,40 @@ TEST_F(RenderTest, SeeThroughPartsBlendFromFarToNear)
     const Color seen = At(image, camera, {0.0f, 0.0f, -0.1f});
     EXPECT_GT(seen.r, seen.b + 0.1f) << "the near red pane lies over the far blue one";
     EXPECT_EQ(_renderer->Stats().batches, 1);
+}
+
+TEST_F(RenderTest, DistinctShardsShareAFewDrawsAndLandWhereTheyBelong)
+{
+    Camera& camera = AddCamera({0.0f, 12.0f, -14.0f}, {0.0f, 0.0f, 2.0f});
+    const std::shared_ptr<Material> kinds[] = {
+        Material::Make({.name = "Red rock", .baseColor = Color::FromHex(0xE03A2A)}),
+        Material::Make({.name = "Blue rock", .baseColor = Color::FromHex(0x2A5AE0)}),
+    };
+    Random random(7);
+    std::vector<Vec3> centres;
+    for (int i = 0; i < 150; ++i)
+    {
+        // Every shard its own shape, as a cut wall's are.
+        MeshData shape = Primitives::Box(Vec3(random.Range(0.3f, 0.5f), random.Range(0.3f, 0.5f), 0.5f));
+        GameObject& o = _world.CreateObject("Shard");
+        const Vec3 centre{(static_cast<float>(i % 15) - 7.0f) * 0.5f, 0.3f,
+                          static_cast<float>(i / 15) * 0.8f};
+        o.GetTransform().SetPosition(centre);
+        o.AddComponent<MeshRenderer>(Mesh::Make(std::move(shape)), kinds[(i / 15) % 2]);
+        centres.push_back(centre);
+    }
+    const Image image = Draw();
+    const RenderStats& stats = _renderer->Stats();
+    EXPECT_EQ(stats.instances, 150u);
+    EXPECT_EQ(stats.batches, 2) << "one merged draw per rock kind";
+    EXPECT_LE(stats.drawCalls, 4) << "shadow, sky and the two kinds";
+    for (int row : {0, 1, 4, 7})
+    {
+        const Color c =
+            At(image, camera, centres[static_cast<std::size_t>(row * 15 + 7)] + Vec3(0.0f, 0.15f, 0.0f));
+        if (row % 2 == 0)
+            EXPECT_GT(c.r, c.b + 0.2f) << "row " << row << " is red rock";
+        else
+            EXPECT_GT(c.b, c.r + 0.2f) << "row " << row << " is blue rock";
+    }
 }
