@@ -161,6 +161,7 @@ TEST_F(SceneLoading, SingleLoadKeepsPersistentObjectsAndEndsTheTasksOfTheRest)
     ASSERT_GT(counters.player, 0);
     const Counters before = counters;
     const int waitingBefore = world.Tasks().WaitingCount();
+    ASSERT_EQ(waitingBefore, 4); // one task per probe: Hud, Environment, Walls, Player
     log.clear();
 
     // The next day: a single load replaces both scenes.
