@@ -1,0 +1,24 @@
+#pragma once
+// Stand-in until the publisher services are built: the analytics that report nothing.
+#include "game/services/IAnalyticsService.h"
+
+namespace game
+{
+class DefaultAnalyticsService : public IAnalyticsService
+{
+public:
+    void TrackStart(int) override {}
+    void TrackFinish() override {}
+    void TrackCheckpointEvent(const std::string&) override {}
+    void TutorialStepStarted(const std::string&) override {}
+    void TutorialStepCompleted() override {}
+    void TrackResourceEvent(bool, const std::string&, float) override {}
+    void TrackBoeringSessionEvent(int, int, int) override {}
+    void SuggestedRewardedAd(const std::string&) override {}
+    void TrackUpgrade(UpgradePerkType, CurrencyType, int) override {}
+    void TrackFossilCollect(ExhibitType, FossilPartType) override {}
+    void TrackFossilDelivery(ExhibitType, FossilPartType) override {}
+    void TrackExhibitAssemble(ExhibitType) override {}
+    void TrackMineBought() override {}
+};
+} // namespace game

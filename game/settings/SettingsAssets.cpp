@@ -1,0 +1,40 @@
+#include "game/settings/SettingsAssets.h"
+
+#include "engine/di/Container.h"
+#include "game/progress/IProgressData.h"
+#include "game/settings/SettingsJson.h"
+
+namespace game
+{
+std::string SettingsAssets::Folder()
+{
+    return std::string(QD_ASSETS_DIR) + "/settings";
+}
+
+void SettingsAssets::Load(const std::string& folder)
+{
+    nlohmann::json loading = SettingsJson::LoadAsset(folder, LoadingSettings::ASSET_NAME);
+    if (loading.is_object())
+        Loading.ReadJson(loading);
+}
+
+void SettingsAssets::Bind(engine::di::Container& container)
+{
+    container.BindInstance(Loading);
+    container.BindInstance(Level);
+    container.BindInstance(Resource);
+    container.BindInstance(Upgrade);
+    container.BindInstance(Proposal);
+    container.BindInstance(Boer);
+    container.BindInstance(Saw);
+    container.BindInstance(Wall);
+    container.BindInstance(Mine);
+    container.BindInstance(Museum);
+}
+
+void SettingsAssets::InjectQueued(engine::di::Container& container)
+{
+    // Only the level table takes a dependency of its own (the player's progress, optional).
+    container.Inject(Level);
+}
+} // namespace game
