@@ -299,6 +299,20 @@ void LoopNoise(Track& track, Filter::Mode mode, float cutoff, float q, float amp
             amplitude * shape(static_cast<float>(i) * dt) * filter.Process(source[i], cutoff, track.rate);
 }
 
+// Takes the fizz off the top so nothing sounds harsh on a small speaker. A loop is filtered once
+// to warm the filter up, then again for real, so its end still meets its start.
+void SoftenTop(Track& track, float cutoff)
+{
+    if (cutoff <= 0.0f)
+        return;
+    Filter filter(Filter::Mode::LowPass, 0.707f);
+    if (track.loop)
+        for (float v : track.s)
+            filter.Process(v, cutoff, track.rate);
+    for (float& v : track.s)
+        v = filter.Process(v, cutoff, track.rate);
+}
+
 // Ready to play: no offset, soft ends on one-shots, a set peak, then 16-bit.
 std::vector<std::int16_t> Finish(Track& track, float peak)
 {
@@ -347,6 +361,7 @@ struct Recipe
     float seconds;
     bool loop;
     float peak;
+    float topCutoff; // Hz of the final softening low-pass; 0 = none
     std::function<void(Track&)> make;
 };
 
@@ -815,9 +830,9 @@ void LevelFinish(Track& t)
              .envelope = {0.03f, 0.8f, 0.8f},
              .timbre = &SOFT});
     Noise(t, {.start = 0.42f,
-              .duration = 1.2f,
-              .amplitude = 0.08f,
-              .envelope = {0.01f, 0.4f, 0.4f},
+              .duration = 1.0f,
+              .amplitude = 0.04f,
+              .envelope = {0.01f, 0.3f, 0.4f},
               .mode = Filter::Mode::BandPass,
               .cutoff = 5000.0f,
               .q = 2.0f,
@@ -873,35 +888,35 @@ void RockPickup(Track& t)
 const std::vector<Recipe>& Recipes()
 {
     static const std::vector<Recipe> recipes = {
-        {"MusicSceneAmbient", 16.0f, true, 0.55f, MusicAmbient},
-        {"LoaderTurnOn", 1.4f, false, 0.7f, LoaderTurnOn},
-        {"LoaderIdle", 1.0f, true, 0.45f, LoaderIdle},
-        {"LoaderDrive", 1.0f, true, 0.55f, LoaderDrive},
-        {"BoerTurnOn", 1.5f, false, 0.7f, BoerTurnOn},
-        {"BoerIdle", 1.0f, true, 0.5f, BoerIdle},
-        {"BoerTurnOff", 1.3f, false, 0.65f, BoerTurnOff},
-        {"BoerSawingIdle", 1.0f, true, 0.5f, BoerSawingIdle},
-        {"BoerFuelLow", 1.0f, true, 0.5f, BoerFuelLow},
-        {"RockTakeOff", 0.35f, false, 0.7f, [](Track& t) { RockCrack(t, 90, 1.0f); }},
-        {"RockTakeOff_2", 0.35f, false, 0.7f, [](Track& t) { RockCrack(t, 91, 0.85f); }},
-        {"RockTakeOff_3", 0.35f, false, 0.7f, [](Track& t) { RockCrack(t, 92, 1.15f); }},
-        {"WallBoom", 1.8f, false, 0.9f, WallBoom},
-        {"LoaderCollectSoftCurrency", 0.4f, false, 0.6f, CoinChime},
-        {"LoaderCollectHardCurrency", 0.65f, false, 0.6f, GemChime},
-        {"LoaderCollectFuel", 0.32f, false, 0.65f, [](Track& t) { BarrelClunk(t, 1.0f); }},
-        {"LoaderDropRocksConverter", 0.4f, false, 0.65f, RocksDrop},
-        {"LoaderBumped", 0.3f, false, 0.6f, SoftBump},
-        {"FuelSpawn", 0.42f, false, 0.55f, FuelSpawn},
-        {"ConverterWorking", 2.0f, true, 0.5f, ConverterWorking},
-        {"UIUpgradeWindowShow", 0.3f, false, 0.45f, [](Track& t) { Whoosh(t, true); }},
-        {"UIUpgradeWindowHide", 0.3f, false, 0.45f, [](Track& t) { Whoosh(t, false); }},
-        {"UIUpgradeBuy", 0.5f, false, 0.6f, UpgradeBuy},
-        {"UIUpgradeBuyNoMoney", 0.32f, false, 0.55f, NoMoney},
-        {"UIUpgradeChangeTab", 0.1f, false, 0.45f, [](Track& t) { Click(t, 1400.0f); }},
-        {"UIClick", 0.08f, false, 0.45f, [](Track& t) { Click(t, 1000.0f); }},
-        {"LevelFinish", 2.2f, false, 0.75f, LevelFinish},
-        {"LoaderDropFuel", 0.8f, false, 0.55f, PourFuel},
-        {"LoaderCollectResource", 0.22f, false, 0.55f, RockPickup},
+        {"MusicSceneAmbient", 16.0f, true, 0.55f, 5000.0f, MusicAmbient},
+        {"LoaderTurnOn", 1.4f, false, 0.7f, 3000.0f, LoaderTurnOn},
+        {"LoaderIdle", 1.0f, true, 0.45f, 2500.0f, LoaderIdle},
+        {"LoaderDrive", 1.0f, true, 0.55f, 3000.0f, LoaderDrive},
+        {"BoerTurnOn", 1.5f, false, 0.7f, 4000.0f, BoerTurnOn},
+        {"BoerIdle", 1.0f, true, 0.5f, 3500.0f, BoerIdle},
+        {"BoerTurnOff", 1.3f, false, 0.65f, 3500.0f, BoerTurnOff},
+        {"BoerSawingIdle", 1.0f, true, 0.5f, 4000.0f, BoerSawingIdle},
+        {"BoerFuelLow", 1.0f, true, 0.5f, 0.0f, BoerFuelLow},
+        {"RockTakeOff", 0.35f, false, 0.7f, 6000.0f, [](Track& t) { RockCrack(t, 90, 1.0f); }},
+        {"RockTakeOff_2", 0.35f, false, 0.7f, 6000.0f, [](Track& t) { RockCrack(t, 91, 0.85f); }},
+        {"RockTakeOff_3", 0.35f, false, 0.7f, 6000.0f, [](Track& t) { RockCrack(t, 92, 1.15f); }},
+        {"WallBoom", 1.8f, false, 0.9f, 5000.0f, WallBoom},
+        {"LoaderCollectSoftCurrency", 0.4f, false, 0.6f, 0.0f, CoinChime},
+        {"LoaderCollectHardCurrency", 0.65f, false, 0.6f, 0.0f, GemChime},
+        {"LoaderCollectFuel", 0.32f, false, 0.65f, 5000.0f, [](Track& t) { BarrelClunk(t, 1.0f); }},
+        {"LoaderDropRocksConverter", 0.4f, false, 0.65f, 5000.0f, RocksDrop},
+        {"LoaderBumped", 0.3f, false, 0.6f, 3000.0f, SoftBump},
+        {"FuelSpawn", 0.42f, false, 0.55f, 0.0f, FuelSpawn},
+        {"ConverterWorking", 2.0f, true, 0.5f, 4000.0f, ConverterWorking},
+        {"UIUpgradeWindowShow", 0.3f, false, 0.45f, 6000.0f, [](Track& t) { Whoosh(t, true); }},
+        {"UIUpgradeWindowHide", 0.3f, false, 0.45f, 6000.0f, [](Track& t) { Whoosh(t, false); }},
+        {"UIUpgradeBuy", 0.5f, false, 0.6f, 7000.0f, UpgradeBuy},
+        {"UIUpgradeBuyNoMoney", 0.32f, false, 0.55f, 0.0f, NoMoney},
+        {"UIUpgradeChangeTab", 0.1f, false, 0.45f, 0.0f, [](Track& t) { Click(t, 1400.0f); }},
+        {"UIClick", 0.08f, false, 0.45f, 0.0f, [](Track& t) { Click(t, 1000.0f); }},
+        {"LevelFinish", 2.2f, false, 0.75f, 7000.0f, LevelFinish},
+        {"LoaderDropFuel", 0.8f, false, 0.55f, 4000.0f, PourFuel},
+        {"LoaderCollectResource", 0.22f, false, 0.55f, 5000.0f, RockPickup},
     };
     return recipes;
 }
@@ -931,6 +946,7 @@ std::shared_ptr<const AudioClip> SoundSynth::Get(std::string_view name)
     }
     Track track(_sampleRate, recipe->seconds, recipe->loop);
     recipe->make(track);
+    SoftenTop(track, recipe->topCutoff);
     auto clip = std::make_shared<const AudioClip>(recipe->name, _sampleRate, Finish(track, recipe->peak));
     _cache.emplace(recipe->name, clip);
     return clip;

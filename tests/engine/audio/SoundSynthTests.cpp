@@ -36,17 +36,35 @@ Stats Measure(const std::vector<std::int16_t>& s)
     return st;
 }
 
-// The 99.5th percentile of the sample-to-sample step inside the clip: a seam is a click when the
-// step from the last sample to the first is far beyond what the sound itself does.
-int TypicalLargeStep(const std::vector<std::int16_t>& s)
+// The clip played round and round, smoothed over 11 samples: what is left is the body of the
+// sound, in which a jump at the loop point stands out as a sharp bend.
+std::vector<int> SmoothedLoop(const std::vector<std::int16_t>& s)
 {
-    std::vector<int> steps;
-    steps.reserve(s.size());
-    for (std::size_t i = 1; i < s.size(); ++i)
-        steps.push_back(std::abs(s[i] - s[i - 1]));
-    std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 995 / 1000),
-                     steps.end());
-    return steps[steps.size() * 995 / 1000];
+    const std::size_t n = s.size();
+    std::vector<int> out(n);
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        int sum = 0;
+        for (std::size_t k = 0; k < 11; ++k)
+            sum += s[(i + n + k - 5) % n];
+        out[i] = sum / 11;
+    }
+    return out;
+}
+
+int Bend(const std::vector<int>& s, std::size_t i)
+{
+    const std::size_t n = s.size();
+    return std::abs(s[(i + 1) % n] - 2 * s[i % n] + s[(i + n - 1) % n]);
+}
+
+// The sharpest bend within `from`..`to` samples of the loop point, on both sides of it.
+int SharpestBend(const std::vector<int>& s, std::size_t from, std::size_t to)
+{
+    int sharpest = 0;
+    for (std::size_t k = from; k <= to; ++k)
+        sharpest = std::max({sharpest, Bend(s, s.size() - 1 - k), Bend(s, k)});
+    return sharpest;
 }
 } // namespace
 
@@ -68,8 +86,9 @@ TEST(SoundSynth, EveryGameSoundIsAudibleUnclippedAndClickFree)
         EXPECT_LT(std::abs(st.mean), 0.01) << "offset from zero clicks at start and stop";
         if (synth.IsLoop(name))
         {
-            int seam = std::abs(s.front() - s.back());
-            EXPECT_LE(seam, TypicalLargeStep(s) + 64) << "the loop point clicks";
+            const std::vector<int> body = SmoothedLoop(s);
+            EXPECT_LE(SharpestBend(body, 0, 6), 2 * SharpestBend(body, 20, 400) + 16)
+                << "the loop point clicks";
         }
         else
         {
