@@ -264,3 +264,25 @@ TEST(CanvasAtlas, PacksSpritesApartKeepsTheirPixelsAndSaysWhenFull)
     EXPECT_EQ(atlas.AddSprite(0, 10, big), NO_SPRITE);
     EXPECT_FALSE(testsupport::LoggedWarnings().empty());
 }
+
+TEST(HandlerList, ChangesWhileRaisingTakeEffectOnTheNextRaise)
+{
+    HandlerList<int> list;
+    std::vector<std::string> log;
+    int second = 0;
+    list.Add(
+        [&](int v)
+        {
+            log.push_back("a" + std::to_string(v));
+            list.Remove(second);                                                 // removed before it runs
+            list.Add([&](int w) { log.push_back("late" + std::to_string(w)); }); // runs from the next raise
+        });
+    second = list.Add([&](int v) { log.push_back("b" + std::to_string(v)); });
+    list.Raise(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a1"}));
+    log.clear();
+    list.Clear();
+    list.Raise(2);
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(list.Empty());
+}
