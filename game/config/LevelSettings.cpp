@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/config/BalanceAssets.h"
+#include "game/progress/IProgressData.h"
 #include "game/progress/JsonHelper.h"
 #include "game/shared/JsonFields.h"
 
@@ -54,6 +55,43 @@ LevelSettings LevelSettings::LoadBuiltIn()
         settings.LoadDesignerData(*designer);
     settings.ConvertJsonToConfig(BalanceAssets::BuiltInDocument("S_LEVEL_SETTINGS"));
     return settings;
+}
+
+void LevelSettings::Construct(IProgressData* progressData)
+{
+    _progressData = progressData;
+}
+
+std::int32_t LevelSettings::CurrentLevelIndex() const
+{
+    QD_ASSERT(_progressData != nullptr,
+              "the level settings were asked for the current day before the progress was given");
+    return _progressData->LevelIndex();
+}
+
+const LevelConfig& LevelSettings::GetLevelConfig() const
+{
+    return GetLevelConfigByIndex(CurrentLevelIndex());
+}
+
+const LevelSceneConfig& LevelSettings::GetSceneConfig(LevelEnvironmentType environment) const
+{
+    return GetSceneConfigAt(CurrentLevelIndex(), environment);
+}
+
+std::int32_t LevelSettings::CompleteCoinCount() const
+{
+    return CompleteCoinCountAt(CurrentLevelIndex());
+}
+
+const std::string& LevelSettings::ResourceTruckModel() const
+{
+    return ResourceTruckModelAt(CurrentLevelIndex());
+}
+
+const std::string& LevelSettings::MoneyTruckModel() const
+{
+    return MoneyTruckModelAt(CurrentLevelIndex());
 }
 
 const LevelConfig& LevelSettings::GetLevelConfigByIndex(std::int32_t levelIndex) const

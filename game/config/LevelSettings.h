@@ -13,6 +13,8 @@
 
 namespace game
 {
+class IProgressData;
+
 // How many side-rock groups a mountain of this size shows.
 struct MountainConfig
 {
@@ -49,6 +51,14 @@ class LevelSettings
 public:
     static LevelSettings LoadBuiltIn();
 
+    // Lookups at the player's current level index (the progress must have been given).
+    void Construct(IProgressData* progressData);
+    const LevelConfig& GetLevelConfig() const;
+    const LevelSceneConfig& GetSceneConfig(LevelEnvironmentType environment) const;
+    std::int32_t CompleteCoinCount() const;
+    const std::string& ResourceTruckModel() const;
+    const std::string& MoneyTruckModel() const;
+
     // The same rules at an explicit level index.
     const LevelConfig& GetLevelConfigByIndex(std::int32_t levelIndex) const;
     const LevelSceneConfig& GetSceneConfigAt(std::int32_t levelIndex, LevelEnvironmentType environment) const;
@@ -66,6 +76,9 @@ public:
     std::string FormattedJsonData;
 
 private:
+    std::int32_t CurrentLevelIndex() const;
+
+    IProgressData* _progressData = nullptr;
     std::vector<MountainConfig> _mountainConfigs;
     LevelSceneConfig _tutorialSceneConfig;
     std::vector<LevelSceneConfig> _levelSceneConfigs;

@@ -1,6 +1,7 @@
 #include "game/config/UpgradePerkConfig.h"
 
 #include "engine/core/Log.h"
+#include "game/progress/IUser.h"
 #include "game/shared/JsonFields.h"
 
 namespace game
@@ -66,6 +67,16 @@ PerkLevel UpgradePerkConfig::GetModifiedLevelUpgrade(std::int32_t level, std::in
     offered.UpgradeCost = original.UpgradeCost;
     offered.CurrencyType = GetCurrency(original, coins);
     return offered;
+}
+
+game::CurrencyType UpgradePerkConfig::GetCurrency(const PerkLevel& nextPerkLevel, const IUser& user) const
+{
+    return GetCurrency(nextPerkLevel, user.Money().Value());
+}
+
+PerkLevel UpgradePerkConfig::GetModifiedLevelUpgrade(std::int32_t level, const IUser& user) const
+{
+    return GetModifiedLevelUpgrade(level, user.Money().Value());
 }
 
 void to_json(nlohmann::json& json, const UpgradePerkConfig& config)

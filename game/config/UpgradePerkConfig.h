@@ -10,6 +10,8 @@
 
 namespace game
 {
+class IUser;
+
 // One upgrade perk: its levels, numbered 0, 1, 2, ... across the stages in order.
 struct UpgradePerkConfig
 {
@@ -33,9 +35,11 @@ struct UpgradePerkConfig
     // when affordable; an advert when the player holds a share of the price within the coefficient; else
     // coins.
     game::CurrencyType GetCurrency(const PerkLevel& nextPerkLevel, std::int32_t coins) const;
+    game::CurrencyType GetCurrency(const PerkLevel& nextPerkLevel, const IUser& user) const;
     // A copy of the level's price and value offered in GetCurrency's currency (mine presets are
     // not copied).
     PerkLevel GetModifiedLevelUpgrade(std::int32_t level, std::int32_t coins) const;
+    PerkLevel GetModifiedLevelUpgrade(std::int32_t level, const IUser& user) const;
 
     bool operator==(const UpgradePerkConfig&) const = default;
 };
