@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/run/WindowFrameHost.h"
 #include "engine/core/Log.h"
 
 namespace app
@@ -50,8 +51,12 @@ engine::WorldDesc DescFor(const AppOptions& options)
 
 Application::Application(AppOptions options)
     : _options(std::move(options)), _world(DescFor(_options)),
-      _tweens(std::make_unique<engine::TweenManager>(_world))
+      _tweens(std::make_unique<engine::TweenManager>(_world)),
+      _canvases(std::make_unique<engine::ui::CanvasSystem>(_world)),
+      _input(std::make_unique<engine::input::InputSystem>(_world))
 {
+    _hostFactory = [](engine::World& hostWorld, const AppOptions& hostOptions) -> std::unique_ptr<IFrameHost>
+    { return WindowFrameHost::Create(hostWorld, hostOptions); };
 }
 
 Application::~Application()
@@ -59,6 +64,8 @@ Application::~Application()
     // Objects go first: their last calls may still reach the tweens.
     for (engine::GameObject* root : _world.RootObjects())
         _world.DestroyImmediate(*root);
+    _input.reset();
+    _canvases.reset();
     _tweens.reset();
 }
 

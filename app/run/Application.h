@@ -7,8 +7,10 @@
 // runs the exit hooks, prints a short report and returns non-zero if any error was logged.
 //
 // The application provides the engine services every game needs as world services: the
-// TweenManager (for the run) and the PreferenceStore (from the start of Run to its end; in
-// --data-dir, else the user's data folder; a headless run without --data-dir keeps it in memory).
+// TweenManager, the interface's CanvasSystem and the InputSystem (for the application's life), and
+// the PreferenceStore (from the start of Run to its end; in --data-dir, else the user's data
+// folder; a headless run without --data-dir keeps it in memory). Unless told otherwise, windowed
+// runs use the WindowFrameHost.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -18,7 +20,9 @@
 
 #include "app/run/AppOptions.h"
 #include "app/run/IFrameHost.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/tween/TweenManager.h"
 
@@ -48,7 +52,8 @@ public:
 
     // Builds the game into the world before the first frame (the composition root).
     void SetBoot(Boot boot) { _boot = std::move(boot); }
-    // Makes the window's frame host; used unless --headless. A null host ends the run.
+    // Replaces the window's frame host (WindowFrameHost by default); used unless --headless. A
+    // null host ends the run.
     void SetHostFactory(HostFactory factory) { _hostFactory = std::move(factory); }
     // Run at the end of the run, last added first (save the progress, close services).
     void AddExitHook(std::function<void()> hook) { _exitHooks.push_back(std::move(hook)); }
@@ -64,6 +69,8 @@ public:
 
     engine::World& GetWorld() { return _world; }
     engine::TweenManager& Tweens() { return *_tweens; }
+    engine::ui::CanvasSystem& Canvases() { return *_canvases; }
+    engine::input::InputSystem& Input() { return *_input; }
     engine::PreferenceStore* Preferences() { return _preferences.get(); } // null outside Run
     const AppOptions& Options() const { return _options; }
     const RunReport& Report() const { return _report; }
@@ -79,7 +86,9 @@ private:
 
     AppOptions _options;
     engine::World _world;
-    std::unique_ptr<engine::TweenManager> _tweens; // destroyed before the world
+    std::unique_ptr<engine::TweenManager> _tweens; // these services go before the world
+    std::unique_ptr<engine::ui::CanvasSystem> _canvases;
+    std::unique_ptr<engine::input::InputSystem> _input;
     std::unique_ptr<engine::PreferenceStore> _preferences;
     Boot _boot;
     HostFactory _hostFactory;

@@ -1,0 +1,84 @@
+#include "app/run/WindowFrameHost.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Screenshot.h"
+
+namespace app
+{
+std::unique_ptr<WindowFrameHost> WindowFrameHost::Create(engine::World& world, const AppOptions& options)
+{
+    std::unique_ptr<WindowFrameHost> host(new WindowFrameHost());
+    host->_window = engine::Window::Create({.width = options.width, .height = options.height});
+    if (!host->_window)
+        return nullptr;
+    host->_renderer = engine::Renderer::Create(world, *host->_window);
+    if (!host->_renderer || !host->_canvasRenderer.Initialize())
+        return nullptr;
+    if (auto* canvases = world.Service<engine::ui::CanvasSystem>())
+        canvases->SetScreenSize(engine::Vec2(host->_window->DrawableSize()));
+    host->_screenshot = options.screenshot;
+    host->_screenshotFrame = static_cast<std::uint64_t>(options.frames);
+    return host;
+}
+
+WindowFrameHost::~WindowFrameHost()
+{
+    if (_window)
+    {
+        // GL resources go while their context is current, before the window closes.
+        _window->MakeCurrent();
+        _canvasRenderer.Shutdown();
+        _renderer.reset();
+    }
+}
+
+FrameEvents WindowFrameHost::BeginFrame(engine::World& world)
+{
+    _events.clear();
+    _window->PollEvents(_events);
+    FrameEvents result;
+    auto* input = world.Service<engine::input::InputSystem>();
+    for (const engine::WindowEvent& event : _events)
+    {
+        if (event.type == engine::WindowEventType::Quit)
+            result.quit = true;
+        else if (event.type == engine::WindowEventType::Background)
+            result.enteredBackground = true;
+        if (input)
+            input->HandleWindowEvent(event);
+    }
+    result.quit = result.quit || _window->QuitRequested();
+    return result;
+}
+
+void WindowFrameHost::EndFrame(engine::World& world)
+{
+    const engine::IVec2 size = _window->DrawableSize();
+    if (auto* canvases = world.Service<engine::ui::CanvasSystem>())
+        _canvasRenderer.Render(*canvases, size);
+    if (!_screenshot.empty() && world.GetTime().FrameCount() == _screenshotFrame)
+    {
+        if (engine::Screenshot::Capture(_screenshot, size))
+            engine::Log::Info("Saved the frame to " + _screenshot);
+    }
+    _window->Present();
+}
+
+double WindowFrameHost::Now() const
+{
+    return _window->Realtime();
+}
+
+void WindowFrameHost::WaitUntil(double time)
+{
+    const double wait = time - Now();
+    if (wait > 0.0)
+        std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+} // namespace app
