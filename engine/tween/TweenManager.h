@@ -6,6 +6,13 @@
 // read when its delay has passed. Steady-state play allocates nothing: slots are pooled, and the
 // pools grow (with a warning) only when a capacity is exceeded.
 //
+// Use:
+//   auto& tweens = *world.Service<engine::TweenManager>();
+//   tweens.Scale(button, 1.0f, 0.6f).SetEase(engine::Ease::OutElastic, 0.5f);
+//   engine::Sequence s = tweens.CreateSequence();
+//   s.Append(tweens.LocalMove(piece, slot, 0.3f)).AppendCallback([this] { OnLanded(); });
+// Give a tween its settings (ease, delay, loops) before adding it to a sequence.
+//
 // Sections: [Creation] [Queries] [Internal: used by the Tween and Sequence handles]
 #include <deque>
 #include <functional>

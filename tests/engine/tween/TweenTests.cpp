@@ -461,3 +461,36 @@ TEST_F(TweenTest, SequenceRulesOnMembership)
     first.Kill();
     EXPECT_FALSE(move.IsActive());
 }
+
+TEST_F(TweenTest, YoyoAndNestedSequences)
+{
+    Transform& cube = MakeObject();
+    int halfway = 0;
+    Sequence inner = tweens.CreateSequence();
+    inner.Append(tweens.LocalMove(cube, {1.0f, 0.0f, 0.0f}, 0.25f).SetEase(Ease::Linear))
+        .Append(tweens.LocalMove(cube, {1.0f, 1.0f, 0.0f}, 0.25f).SetEase(Ease::Linear));
+    Sequence outer = tweens.CreateSequence();
+    outer.Append(inner).InsertCallback(0.25f, [&] { ++halfway; });
+    outer.SetLoops(2, LoopType::Yoyo);
+    EXPECT_FLOAT_EQ(outer.Duration(), 1.0f);
+
+    struct Sample
+    {
+        Vec3 position;
+        int halfway;
+    };
+    const Sample samples[] = {
+        {{1.0f, 0.0f, 0.0f}, 1}, // the corner, as the callback fires
+        {{1.0f, 1.0f, 0.0f}, 1},
+        {{1.0f, 0.0f, 0.0f}, 2}, // on the way back it fires again
+        {{0.0f, 0.0f, 0.0f}, 2},
+    };
+    for (const Sample& sample : samples)
+    {
+        Frames(1);
+        ExpectVec(cube.LocalPosition(), sample.position);
+        EXPECT_EQ(halfway, sample.halfway);
+    }
+    EXPECT_FALSE(outer.IsActive());
+    EXPECT_FALSE(inner.IsActive());
+}
