@@ -5,6 +5,7 @@
 #include "app/run/AppOptions.h"
 #include "app/run/AppVersion.h"
 #include "app/run/Application.h"
+#include "content/boot/GameRoot.h"
 
 namespace
 {
@@ -32,7 +33,9 @@ int main(int argc, char** argv)
     }
 
     app::Application application(*options);
-    // The game's composition root goes in through application.SetBoot(...) and the window through
-    // application.SetHostFactory(...).
+    // The game's composition root; the window goes in through application.SetHostFactory(...).
+    content::GameRoot game(application.GetWorld(), {options->dataDir, options->remoteConfig, ""});
+    application.SetBoot([&game](engine::World&, const app::AppOptions&) { game.Boot(); });
+    application.AddExitHook([&game] { game.Shutdown(); });
     return application.Run();
 }
