@@ -4,7 +4,9 @@
 // the heap allocations of a steady frame.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -24,7 +26,6 @@ namespace
 {
 constexpr int SHARDS = 3000;
 constexpr int PIECES = 300;
-constexpr int SHARD_SHAPES = 6;
 
 // The canvas part of the frame (60 elements) belongs to the interface code: it builds its canvas
 // into `world` here and draws after the 3D pass in the same Render phase.
@@ -50,7 +51,9 @@ struct Site
     World world;
     std::unique_ptr<Renderer> renderer;
 
-    Site()
+    // `shardShapes` distinct shard meshes share the 3,000 shards: a few (loose rubble, drawn
+    // instanced) or one per piece of a cut wall (150, each shown by 20 walls: merged).
+    explicit Site(int shardShapes)
     {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         window = Window::Create({.width = 1080, .height = 1920, .highDpi = false});
@@ -68,7 +71,7 @@ struct Site
                                                           .patternColor = Color::FromHex(0xDDB784)}));
 
         std::vector<std::shared_ptr<Mesh>> shapes;
-        for (int i = 0; i < SHARD_SHAPES; ++i)
+        for (int i = 0; i < shardShapes; ++i)
             shapes.push_back(Mesh::Make(ShardShape(random), "Shard"));
         const std::shared_ptr<Material> rocks[] = {
             Material::Make({.name = "Granite",
@@ -94,7 +97,7 @@ struct Site
                 {random.Range(-6.0f, 6.0f), random.Range(0.1f, 5.0f), random.Range(0.0f, 16.0f)});
             o.GetTransform().SetRotation(
                 math::Euler(random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f), 0.0f));
-            o.AddComponent<MeshRenderer>(shapes[static_cast<std::size_t>(i % SHARD_SHAPES)], rocks[i % 3]);
+            o.AddComponent<MeshRenderer>(shapes[static_cast<std::size_t>(i % shardShapes)], rocks[i % 3]);
         }
         auto piece = Mesh::Make(Primitives::RoundedBox(Vec3(0.6f), 0.12f, 2), "Piece");
         auto gem = Mesh::Make(Primitives::Sphere(0.3f, 3, 6), "Gem");
@@ -131,12 +134,17 @@ struct Site
 
 void BM_RenderedFrame(benchmark::State& state)
 {
-    static Site site; // one window and GL context for every repetition
+    static std::map<std::int64_t, std::unique_ptr<Site>> sites; // one window per layout
+    auto& slot = sites[state.range(0)];
+    if (!slot)
+        slot = std::make_unique<Site>(static_cast<int>(state.range(0)));
+    Site& site = *slot;
     if (!site.renderer)
     {
         state.SkipWithError("no GL context (run with SDL_VIDEODRIVER=offscreen)");
         return;
     }
+    site.window->MakeCurrent();
     for (int i = 0; i < 5; ++i) // warm up: uploads, buffer growth, particle fill
     {
         site.world.RunFrame(1.0f / 60.0f);
@@ -154,6 +162,7 @@ void BM_RenderedFrame(benchmark::State& state)
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["triangles"] = static_cast<double>(stats.triangles);
     state.counters["instances"] = static_cast<double>(stats.instances);
+    state.counters["batches"] = stats.batches;
     state.counters["allocations"] = static_cast<double>(allocations);
     // RENDER_BENCH_PNG=frame.png keeps the last frame for a look.
     if (const char* png = std::getenv("RENDER_BENCH_PNG"))
@@ -162,5 +171,5 @@ void BM_RenderedFrame(benchmark::State& state)
         Screenshot::Capture(png, site.window->DrawableSize());
     }
 }
-BENCHMARK(BM_RenderedFrame)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+BENCHMARK(BM_RenderedFrame)->Arg(6)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 } // namespace

@@ -15,7 +15,8 @@ void MeshMerger::Build(std::vector<RenderBatch>& batches, const std::vector<Inst
     for (std::size_t i = 0; i < batches.size(); ++i)
     {
         const RenderBatch& b = batches[i];
-        if (b.instanceCount == 1 && !b.transparent && b.mesh->Data().VertexCount() <= VERTEX_LIMIT)
+        const std::size_t vertices = b.mesh->Data().VertexCount();
+        if (!b.transparent && vertices <= VERTEX_LIMIT && vertices * b.instanceCount <= BATCH_VERTEX_BUDGET)
             _candidates.push_back(i);
     }
     if (_candidates.size() < 2)
@@ -49,9 +50,10 @@ void MeshMerger::Build(std::vector<RenderBatch>& batches, const std::vector<Inst
             _groups.push_back(group);
         }
         const std::size_t before = _indices.size();
-        Append(batch, instances[batch.firstInstance]);
+        for (std::size_t i = 0; i < batch.instanceCount; ++i)
+            Append(batch, instances[batch.firstInstance + i]);
         _groups.back().indexCount += _indices.size() - before;
-        ++_groups.back().objects;
+        _groups.back().objects += batch.instanceCount;
     }
 }
 

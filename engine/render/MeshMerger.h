@@ -1,5 +1,6 @@
 #pragma once
-// Folds objects whose mesh appears once in the frame (each rock shard has its own shape) into a few
+// Folds objects whose mesh appears only a few times in the frame (each rock shard of a wall has its own
+// shape) into a few
 // merged meshes per material, transformed on the CPU, so a wall of a hundred distinct shards costs
 // a couple of draws instead of a hundred. Pure CPU: the renderer uploads and draws the result.
 #include <cstddef>
@@ -36,8 +37,11 @@ public:
     // Meshes larger than this keep their own instanced draw: copying them every frame costs more
     // than a draw call.
     static constexpr std::size_t VERTEX_LIMIT = 600;
+    // A batch is merged while its copies add up to no more vertices than this; a mesh shown many
+    // times is cheaper drawn instanced.
+    static constexpr std::size_t BATCH_VERTEX_BUDGET = 2400;
 
-    // Takes the opaque batches of one small mesh and one object, marks them merged, and fills the
+    // Takes the opaque batches of small meshes shown a few times, marks them merged, and fills the
     // groups. Groups that cast shadows come first, so the shadow pass draws them in one go.
     void Build(std::vector<RenderBatch>& batches, const std::vector<InstanceData>& instances);
 

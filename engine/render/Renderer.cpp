@@ -69,6 +69,18 @@ Vec3 Rgb(Color c)
 {
     return {c.r, c.g, c.b};
 }
+
+// Replaces a buffer's contents for this frame. Asking for fresh storage first (orphaning) lets the
+// driver keep drawing last frame's data instead of waiting for it.
+void StreamBuffer(GLenum target, std::size_t& capacityBytes, const void* data, std::size_t bytes)
+{
+    if (bytes == 0)
+        return;
+    if (bytes > capacityBytes)
+        capacityBytes = std::max<std::size_t>(bytes * 3 / 2, 4096);
+    glBufferData(target, static_cast<GLsizeiptr>(capacityBytes), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+}
 } // namespace
 
 struct LitUniforms
@@ -87,13 +99,13 @@ struct RendererGpu
     int shadowViewProjection = -1;
     int skyInverse = -1, skyTop = -1, skyHorizon = -1, skySunDirection = -1, skySunColor = -1;
     GLuint instanceBuffer = 0;
-    std::size_t instanceCapacity = 0; // instances
+    std::size_t instanceCapacity = 0; // bytes
     GLuint skyVao = 0;
     GLuint mergedVao = 0;
     GLuint mergedVertices = 0;
     GLuint mergedIndices = 0;
-    std::size_t mergedVertexCapacity = 0; // vertices
-    std::size_t mergedIndexCapacity = 0;  // indices
+    std::size_t mergedVertexCapacity = 0; // bytes
+    std::size_t mergedIndexCapacity = 0;  // bytes
     GLuint shadowFbo = 0;
     GLuint shadowTexture = 0;
     int shadowSize = 0;
@@ -447,15 +459,8 @@ void Renderer::BuildBatches()
     }
     RendererGpu& g = *_gpu;
     glBindBuffer(GL_ARRAY_BUFFER, g.instanceBuffer);
-    if (_instances.size() > g.instanceCapacity)
-    {
-        g.instanceCapacity = std::max<std::size_t>(_instances.size() * 3 / 2, 256);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.instanceCapacity * sizeof(InstanceData)),
-                     nullptr, GL_STREAM_DRAW);
-    }
-    if (!_instances.empty())
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(_instances.size() * sizeof(InstanceData)),
-                        _instances.data());
+    StreamBuffer(GL_ARRAY_BUFFER, g.instanceCapacity, _instances.data(),
+                 _instances.size() * sizeof(InstanceData));
 }
 
 // [SECTION] frame
@@ -669,23 +674,10 @@ void Renderer::UploadMerged()
         return;
     glBindVertexArray(g.mergedVao);
     glBindBuffer(GL_ARRAY_BUFFER, g.mergedVertices);
-    if (vertices.size() > g.mergedVertexCapacity)
-    {
-        g.mergedVertexCapacity = vertices.size() * 3 / 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.mergedVertexCapacity * sizeof(MergedVertex)),
-                     nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(MergedVertex)),
-                    vertices.data());
-    if (indices.size() > g.mergedIndexCapacity)
-    {
-        g.mergedIndexCapacity = indices.size() * 3 / 2;
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(g.mergedIndexCapacity * sizeof(std::uint32_t)), nullptr,
-                     GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0,
-                    static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data());
+    StreamBuffer(GL_ARRAY_BUFFER, g.mergedVertexCapacity, vertices.data(),
+                 vertices.size() * sizeof(MergedVertex));
+    StreamBuffer(GL_ELEMENT_ARRAY_BUFFER, g.mergedIndexCapacity, indices.data(),
+                 indices.size() * sizeof(std::uint32_t));
     glBindVertexArray(0);
 }
 

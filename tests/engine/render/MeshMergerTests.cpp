@@ -33,15 +33,15 @@ struct Frame
 };
 } // namespace
 
-TEST(MeshMerger, FoldsOneOffSmallMeshesPerMaterialAndLeavesTheRest)
+TEST(MeshMerger, FoldsRareSmallMeshesPerMaterialAndLeavesTheRest)
 {
     Material stone, ore;
     Frame f;
     const Mat4 moved = math::Compose({10.0f, 0.0f, 0.0f}, math::Identity(), Vec3(2.0f));
     f.Add(Mesh::Make(Primitives::Box()), &stone, moved);                     // 0 merged
     f.Add(Mesh::Make(Primitives::Box()), &ore, Mat4(1.0f));                  // 1 merged
-    f.Add(Mesh::Make(Primitives::Box()), &stone, Mat4(1.0f));                // 2 merged
-    f.Add(Mesh::Make(Primitives::Box()), &stone, Mat4(1.0f), 5);             // 3 instanced: many copies
+    f.Add(Mesh::Make(Primitives::Box()), &stone, Mat4(1.0f), 3);             // 2 merged, every copy
+    f.Add(Mesh::Make(Primitives::Box()), &stone, Mat4(1.0f), 200);           // 3 instanced: many copies
     f.Add(Mesh::Make(Primitives::Sphere(1.0f, 40, 40)), &stone, Mat4(1.0f)); // 4 too big to copy
     f.Add(Mesh::Make(Primitives::Box()), &stone, Mat4(1.0f), 1, true, true); // 5 see-through: sorted apart
     f.Add(Mesh::Make(Primitives::Box()), &ore, Mat4(1.0f), 1, false);        // 6 merged, no shadow
@@ -56,11 +56,11 @@ TEST(MeshMerger, FoldsOneOffSmallMeshesPerMaterialAndLeavesTheRest)
     EXPECT_TRUE(merger.Groups()[0].castShadows);
     EXPECT_TRUE(merger.Groups()[1].castShadows);
     EXPECT_FALSE(merger.Groups()[2].castShadows) << "casters first, so shadows are one draw";
-    EXPECT_EQ(merger.ShadowIndexCount(), 3u * 36u);
+    EXPECT_EQ(merger.ShadowIndexCount(), 5u * 36u);
     std::size_t objects = 0;
     for (const MergedGroup& g : merger.Groups())
         objects += g.objects;
-    EXPECT_EQ(objects, 4u);
+    EXPECT_EQ(objects, 6u);
     for (std::uint32_t index : merger.Indices())
         ASSERT_LT(index, merger.Vertices().size());
 
