@@ -7,8 +7,8 @@ namespace engine::ui
 {
 // An event as a list of handlers. Add returns an id that removes the handler again; raising the
 // event with no handler does nothing. A handler removed while the event runs is not called any
-// more; one added while it runs is called from the next raise. A handler may destroy the list's owner (a button destroyed by its own click):
-// the raise then stops without touching the list again.
+// more; one added while it runs is called from the next raise. A handler may destroy the list's
+// owner (a button destroyed by its own click): the raise then stops without touching the list.
 template <class... Args> class HandlerList
 {
 public:

@@ -122,14 +122,16 @@ void Label::Refresh()
     _layout.Build(_chars, *font, SettingsFor(lo, box));
 }
 
-Vec2 Label::PreferredSize()
+Vec2 Label::PreferredSize(float maxWidth)
 {
     Font* font = FindFont();
     if (!font)
         return Vec2{0.0f};
-    TextLayout unbounded;
-    unbounded.Build(_chars, *font, SettingsFor(_fontSize, Vec2{0.0f}));
-    return unbounded.Size();
+    TextLayout measured;
+    TextSettings settings = SettingsFor(_fontSize, Vec2{std::max(maxWidth, 0.0f), 0.0f});
+    settings.wrap = maxWidth > 0.0f;
+    measured.Build(_chars, *font, settings);
+    return measured.Size();
 }
 
 float Label::ResolvedFontSize()

@@ -27,8 +27,9 @@ public:
     void SetOutline(float width, Color color);
     void SetShadow(Color color, Vec2 offset);
 
-    // The size the text takes on one line per text line, at the font size.
-    Vec2 PreferredSize();
+    // The size the text takes at the font size: one line per text line, or wrapped at `maxWidth`
+    // when that is above zero (to size a toast or a bubble around its text).
+    Vec2 PreferredSize(float maxWidth = 0.0f);
     // The font size after best fit, for the current rectangle.
     float ResolvedFontSize();
     const TextLayout& Layout();

@@ -192,6 +192,10 @@ TEST(Label, BestFitShrinksTextIntoItsRectangle)
     label.SetText("1,234,567 coins");
     const float natural = label.PreferredSize().x;
     EXPECT_GT(natural, 300.0f);
+    // Capped, the text wraps into more lines no wider than the cap.
+    const Vec2 capped = label.PreferredSize(natural * 0.7f);
+    EXPECT_LE(capped.x, natural * 0.7f);
+    EXPECT_NEAR(capped.y, 2.0f * label.PreferredSize().y, 0.5f);
     EXPECT_FLOAT_EQ(label.ResolvedFontSize(), 80.0f); // best fit is off
 
     label.SetBestFit(true, 12.0f);
