@@ -318,6 +318,34 @@ void AudioSystem::Advance(float seconds)
     }
 }
 
+void AudioSystem::PlayingVoices(std::vector<VoiceHandle>& out) const
+{
+    for (std::size_t i = 0; i < _voices.size(); ++i)
+        if (_voices[i].playing)
+            out.push_back({static_cast<std::uint32_t>(i), _voices[i].generation});
+}
+
+std::optional<DeviceVoiceInfo> AudioSystem::InspectDeviceVoice(VoiceHandle handle) const
+{
+    const Voice* voice = Find(handle);
+    if (!voice || !voice->source || !MakeCurrent())
+        return std::nullopt;
+    DeviceVoiceInfo info;
+    ALint state = 0, relative = 0, looping = 0;
+    alGetSourcei(voice->source, AL_SOURCE_STATE, &state);
+    alGetSourcei(voice->source, AL_SOURCE_RELATIVE, &relative);
+    alGetSourcei(voice->source, AL_LOOPING, &looping);
+    ALfloat p[3] = {0.0f, 0.0f, 0.0f};
+    alGetSourcefv(voice->source, AL_POSITION, p);
+    alGetSourcef(voice->source, AL_PITCH, &info.pitch);
+    alGetSourcef(voice->source, AL_GAIN, &info.gain);
+    info.playing = state == AL_PLAYING || state == AL_PAUSED;
+    info.spatial = relative == AL_FALSE;
+    info.looping = looping == AL_TRUE;
+    info.position = {p[0], p[1], -p[2]};
+    return info;
+}
+
 // [Internals]
 
 AudioSystem::Voice* AudioSystem::Find(VoiceHandle handle)

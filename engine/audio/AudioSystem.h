@@ -8,6 +8,7 @@
 // its clip length divided by its pitch. The system must be destroyed before its World.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -46,6 +47,17 @@ struct VoiceDesc
     Vec3 position{0.0f};
 };
 
+// What the device itself holds for a voice (for checks and diagnostics), in world terms.
+struct DeviceVoiceInfo
+{
+    bool playing = false; // the device is playing (or holding, while paused) the voice's clip
+    bool spatial = false;
+    Vec3 position{0.0f};
+    float pitch = 1.0f;
+    float gain = 1.0f;
+    bool looping = false;
+};
+
 class AudioSystem
 {
 public:
@@ -70,6 +82,10 @@ public:
     void StopAll();
     int ActiveVoiceCount() const;
     int VoiceCapacity() const { return static_cast<int>(_voices.size()); }
+    // Appends the handles of every playing voice (diagnostics).
+    void PlayingVoices(std::vector<VoiceHandle>& out) const;
+    // Nothing when silent or when the handle names no playing voice.
+    std::optional<DeviceVoiceInfo> InspectDeviceVoice(VoiceHandle voice) const;
 
     // [Listener] the point the world is heard from (the camera, usually).
     void SetListener(Vec3 position, Quat rotation);

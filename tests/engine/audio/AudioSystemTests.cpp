@@ -21,6 +21,17 @@ std::shared_ptr<const AudioClip> ToneClip(float seconds, int rate = 22050)
     return std::make_shared<const AudioClip>("test tone", rate, std::move(samples));
 }
 
+std::vector<DeviceVoiceInfo> DeviceVoices(const AudioSystem& audio)
+{
+    std::vector<VoiceHandle> handles;
+    audio.PlayingVoices(handles);
+    std::vector<DeviceVoiceInfo> out;
+    for (VoiceHandle h : handles)
+        if (auto info = audio.InspectDeviceVoice(h))
+            out.push_back(*info);
+    return out;
+}
+
 void RunSeconds(World& world, float seconds)
 {
     for (int i = 0, n = static_cast<int>(seconds / FRAME + 0.5f); i < n; ++i)
@@ -208,6 +219,51 @@ TEST_P(AudioModes, ListenerFollowsItsTransform)
 INSTANTIATE_TEST_SUITE_P(Device, AudioModes, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& param)
                          { return param.param ? std::string("NullDevice") : std::string("NoDevice"); });
+
+TEST(AudioDevice, SourcesReachTheNullDeviceWithTheirPlacePitchAndVolume)
+{
+    World world;
+    AudioSystem audio(world);
+    ASSERT_TRUE(audio.HasDevice()) << "headless runs use OpenAL's null output";
+    GameObject& drill = world.CreateObject("drill");
+    drill.GetTransform().SetPosition({2.0f, 1.0f, 7.0f});
+    auto& hum = drill.AddComponent<AudioSource>();
+    hum.SetSpatial(AudioSource::Spatial::ThreeD);
+    hum.SetClip(ToneClip(0.5f));
+    hum.SetLoop(true);
+    hum.SetPitch(0.5f);
+    hum.SetVolume(0.8f);
+    hum.Play();
+    GameObject& ui = world.CreateObject("ui");
+    auto& click = ui.AddComponent<AudioSource>();
+    click.SetClip(ToneClip(0.2f));
+    click.Play();
+    world.RunFrame(FRAME);
+
+    std::vector<DeviceVoiceInfo> voices = DeviceVoices(audio);
+    ASSERT_EQ(voices.size(), 2u);
+    const DeviceVoiceInfo& loop = voices[0].spatial ? voices[0] : voices[1];
+    const DeviceVoiceInfo& flat = voices[0].spatial ? voices[1] : voices[0];
+    EXPECT_TRUE(loop.playing);
+    EXPECT_TRUE(loop.looping);
+    EXPECT_FLOAT_EQ(loop.pitch, 0.5f);
+    EXPECT_FLOAT_EQ(loop.gain, 0.8f);
+    EXPECT_LT(math::Distance(loop.position, {2.0f, 1.0f, 7.0f}), 1e-5f);
+    EXPECT_TRUE(flat.playing);
+    EXPECT_FALSE(flat.spatial) << "a 2D sound sits on the listener";
+
+    drill.GetTransform().SetPosition({-3.0f, 0.0f, 1.0f});
+    world.RunFrame(FRAME);
+    bool moved = false;
+    for (const DeviceVoiceInfo& info : DeviceVoices(audio))
+        if (info.spatial)
+            moved = math::Distance(info.position, {-3.0f, 0.0f, 1.0f}) < 1e-5f;
+    EXPECT_TRUE(moved) << "a 3D sound follows its transform";
+
+    hum.Stop();
+    click.Stop();
+    EXPECT_TRUE(DeviceVoices(audio).empty());
+}
 
 TEST(AudioSource, WithoutAnAudioSystemStaysQuiet)
 {
