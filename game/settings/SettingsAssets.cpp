@@ -16,6 +16,12 @@ void SettingsAssets::Load(const std::string& folder)
     nlohmann::json loading = SettingsJson::LoadAsset(folder, LoadingSettings::ASSET_NAME);
     if (loading.is_object())
         Loading.ReadJson(loading);
+    // The balance tables and their designer values ship under assets/balance; the remote
+    // configuration may replace the tables afterwards.
+    Level = LevelSettings::LoadBuiltIn();
+    Resource = ResourceSettings::LoadBuiltIn();
+    Upgrade = UpgradeSettings::LoadBuiltIn();
+    Proposal = ProposalSettings::LoadBuiltIn();
 }
 
 void SettingsAssets::Bind(engine::di::Container& container)
