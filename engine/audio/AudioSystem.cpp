@@ -1,3 +1,4 @@
+// [SECTION] index: [Device] open, close, pause, listener -> [Voices] play, stop, time -> [Internals].
 #include "engine/audio/AudioSystem.h"
 
 #include <AL/al.h>
