@@ -26,6 +26,7 @@ public:
     }
 
     // Compact text with every double quote escaped, ready to sit inside a quoted string.
+    template <class T> static std::string Convert(const T& data) { return ToEscapedText(data); }
     template <class T> static std::string ToEscapedText(const T& data)
     {
         return EscapeQuotes(nlohmann::ordered_json(data).dump());

@@ -60,7 +60,7 @@ TEST(JsonHelperTest, EscapedDocumentsReadLikePlainOnesAndBadTextGivesNone)
 TEST(JsonHelperTest, EscapedTextIsTheInverseOfReading)
 {
     Table table{{"x", 3}, {"y", -1}};
-    std::string escaped = JsonHelper::ToEscapedText(table);
+    std::string escaped = JsonHelper::Convert(table);
     EXPECT_EQ(escaped, R"({\"x\":3,\"y\":-1})");
     EXPECT_EQ(JsonHelper::Convert<Table>(escaped), table);
 }
