@@ -7,6 +7,9 @@ namespace engine
 Material::Material(MaterialDesc desc) : _desc(std::move(desc))
 {
     SetPattern(_desc.pattern, _desc.patternScale, _desc.patternColor);
+    _desc.stripeAxis = math::Normalize(_desc.stripeAxis);
+    if (_desc.stripeAxis == Vec3(0.0f))
+        _desc.stripeAxis = math::UP;
 }
 
 std::shared_ptr<Material> Material::Make(MaterialDesc desc)

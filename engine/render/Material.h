@@ -26,7 +26,8 @@ struct MaterialDesc
     SurfacePattern pattern = SurfacePattern::None;
     float patternScale = 1.0f; // pattern features per metre
     Color patternColor{0.0f, 0.0f, 0.0f, 1.0f};
-    bool unlit = false; // colour as given (effects, sky props)
+    Vec3 stripeAxis{0.0f, 1.0f, 0.0f}; // stripes run across this axis of the object
+    bool unlit = false;                // colour as given (effects, sky props)
 };
 
 class Material
@@ -46,10 +47,16 @@ public:
     float PatternScale() const { return _desc.patternScale; }
     Color PatternColor() const { return _desc.patternColor; }
     void SetPattern(SurfacePattern pattern, float scale, Color color);
+    Vec3 StripeAxis() const { return _desc.stripeAxis; }
+    // Slides the pattern over the surface (a conveyor belt's moving bands): x along the object's
+    // X axis, y along its Z axis, in pattern repeats.
+    Vec2 MainTextureOffset() const { return _textureOffset; }
+    void SetMainTextureOffset(Vec2 offset) { _textureOffset = offset; }
     bool IsUnlit() const { return _desc.unlit; }
     const MaterialDesc& Desc() const { return _desc; }
 
 private:
     MaterialDesc _desc;
+    Vec2 _textureOffset{0.0f};
 };
 } // namespace engine

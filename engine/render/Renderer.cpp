@@ -87,7 +87,7 @@ struct LitUniforms
 {
     int viewProjection, baseColor, emission, pattern, patternScale, patternColor, unlit, cameraPosition,
         sunDirection, sunColor, ambientSky, ambientGround, fogColor, fogRange, shadowStrength, shadowSoftness,
-        shadowsOn, sunViewProjection, shadowMap, merged;
+        shadowsOn, sunViewProjection, shadowMap, merged, stripeAxis, patternOffset;
 };
 
 struct RendererGpu
@@ -185,7 +185,8 @@ bool Renderer::Initialise()
          lit.Uniform("uSunColor"),       lit.Uniform("uAmbientSky"),     lit.Uniform("uAmbientGround"),
          lit.Uniform("uFogColor"),       lit.Uniform("uFogRange"),       lit.Uniform("uShadowStrength"),
          lit.Uniform("uShadowSoftness"), lit.Uniform("uShadowsOn"),      lit.Uniform("uSunViewProjection"),
-         lit.Uniform("uShadowMap"),      lit.Uniform("uMerged")};
+         lit.Uniform("uShadowMap"),      lit.Uniform("uMerged"),         lit.Uniform("uStripeAxis"),
+         lit.Uniform("uPatternOffset")};
     g.shadowViewProjection = g.shadow.Uniform("uSunViewProjection");
     g.skyInverse = g.sky.Uniform("uInverseViewProjection");
     g.skyTop = g.sky.Uniform("uSkyTop");
@@ -659,6 +660,8 @@ void Renderer::SetMaterial(const Material& m, bool merged)
     glUniform1i(u.pattern, static_cast<int>(m.Pattern()));
     glUniform1f(u.patternScale, m.PatternScale());
     glUniform3fv(u.patternColor, 1, &Rgb(m.PatternColor())[0]);
+    glUniform3fv(u.stripeAxis, 1, &m.StripeAxis()[0]);
+    glUniform2fv(u.patternOffset, 1, &m.MainTextureOffset()[0]);
     glUniform1i(u.unlit, m.IsUnlit() ? 1 : 0);
     glUniform1i(u.merged, merged ? 1 : 0);
 }

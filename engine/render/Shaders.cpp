@@ -37,6 +37,8 @@ uniform vec3 uEmission;
 uniform int uPattern;
 uniform float uPatternScale;
 uniform vec3 uPatternColor;
+uniform vec3 uStripeAxis;
+uniform vec2 uPatternOffset;
 uniform int uUnlit;
 uniform vec3 uCameraPosition;
 uniform vec3 uSunDirection;
@@ -72,12 +74,12 @@ float Noise(vec3 x)
 
 vec3 Surface(vec3 base)
 {
-    vec3 p = vLocal * uPatternScale;
+    vec3 p = vLocal * uPatternScale + vec3(uPatternOffset.x, 0.0, uPatternOffset.y);
     float amount = 0.0;
     if (uPattern == 1)
         amount = smoothstep(0.45, 0.75, Noise(p) * 0.65 + Noise(p * 2.7) * 0.35);
     else if (uPattern == 2)
-        amount = smoothstep(0.2, 0.6, sin((p.y + Noise(p * 0.8) * 0.6) * 6.2831) * 0.5 + 0.5);
+        amount = smoothstep(0.2, 0.6, sin((dot(p, uStripeAxis) + Noise(p * 0.8) * 0.6) * 6.2831) * 0.5 + 0.5);
     else if (uPattern == 3)
         amount = 1.0 - smoothstep(0.0, 0.09, abs(Noise(p) * 2.0 - 1.0) + abs(Noise(p * 3.1) - 0.5) * 0.08);
     return mix(base, uPatternColor, amount * 0.85);

@@ -320,3 +320,26 @@ TEST_F(RenderTest, DistinctShardsShareAFewDrawsAndLandWhereTheyBelong)
             EXPECT_GT(c.b, c.r + 0.2f) << "row " << row << " is blue rock";
     }
 }
+
+TEST_F(RenderTest, TextureOffsetSlidesAStripedBelt)
+{
+    Camera& camera = AddCamera({0.0f, 6.0f, -0.01f}, {0.0f, 0.0f, 0.0f});
+    GameObject& belt =
+        AddShape("Belt", Primitives::Plane({4.0f, 4.0f}), Color::FromHex(0x303030), Vec3(0.0f));
+    auto material = Material::Make({.name = "Belt",
+                                    .baseColor = Color::FromHex(0x202020),
+                                    .pattern = SurfacePattern::Stripes,
+                                    .patternScale = 1.0f,
+                                    .patternColor = Color::FromHex(0xF0F0F0),
+                                    .stripeAxis = math::FORWARD,
+                                    .unlit = true});
+    belt.GetComponent<MeshRenderer>()->SetMaterial(material);
+    std::vector<float> lumas;
+    for (float offset : {0.0f, 0.25f, 0.5f})
+    {
+        material->SetMainTextureOffset({0.0f, offset});
+        lumas.push_back(Luma(At(Draw(), camera, Vec3(0.0f))));
+    }
+    // Half a repeat along the belt turns a band into a gap (or the other way round).
+    EXPECT_GT(std::abs(lumas[0] - lumas[2]), 0.3f);
+}
