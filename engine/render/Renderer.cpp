@@ -2,6 +2,7 @@
 // sky · main pass · mesh upload
 #include "engine/render/Renderer.h"
 
+#include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -139,6 +140,11 @@ struct RendererGpu
 std::unique_ptr<Renderer> Renderer::Create(World& world, std::function<IVec2()> drawableSize,
                                            RendererDesc desc)
 {
+    if (!SDL_GL_GetCurrentContext())
+    {
+        Log::Error("Renderer: no current OpenGL context; the game runs without drawing");
+        return nullptr;
+    }
     std::unique_ptr<Renderer> renderer(new Renderer(world, std::move(drawableSize), std::move(desc)));
     if (!renderer->Initialise())
         return nullptr;
