@@ -1,6 +1,7 @@
 #include "app/run/AppOptions.h"
 
 #include <charconv>
+#include <filesystem>
 #include <functional>
 
 namespace app
@@ -83,7 +84,17 @@ const std::vector<Flag>& Flags()
          { return PathFlag("--data-dir", v, o.dataDir, e); }},
         {"--remote-config", "FILE", "read remote variables from the JSON file FILE",
          [](AppOptions& o, std::string_view v, std::string& e)
-         { return PathFlag("--remote-config", v, o.remoteConfig, e); }},
+         {
+             if (!PathFlag("--remote-config", v, o.remoteConfig, e))
+                 return false;
+             std::error_code ec;
+             if (!std::filesystem::is_regular_file(o.remoteConfig, ec))
+             {
+                 e = "--remote-config: no file at '" + o.remoteConfig + "'";
+                 return false;
+             }
+             return true;
+         }},
         {"--screenshot", "FILE", "save the last frame as a PNG image in FILE (with --frames N, default 60)",
          [](AppOptions& o, std::string_view v, std::string& e)
          { return PathFlag("--screenshot", v, o.screenshot, e); }},

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -5,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "app/run/AppOptions.h"
+#include "tests/TestSupport.h"
 
 using app::AppOptions;
 
 TEST(AppOptions, GoodCommandLines)
 {
+    testsupport::ScratchFolder folder;
+    const std::string remote = folder.Path() + "/remote.json";
+    std::ofstream(remote) << "{}";
     struct Case
     {
         std::vector<std::string_view> args;
@@ -45,11 +50,11 @@ TEST(AppOptions, GoodCommandLines)
              EXPECT_TRUE(o.seedGiven);
          }},
         {{"--seed", "0"}, [](const AppOptions& o) { EXPECT_EQ(o.seed, 0u); }},
-        {{"--data-dir", "/tmp/my saves", "--remote-config", "remote.json"},
+        {{"--data-dir", "/tmp/my saves", "--remote-config", remote},
          [](const AppOptions& o)
          {
              EXPECT_EQ(o.dataDir, "/tmp/my saves");
-             EXPECT_EQ(o.remoteConfig, "remote.json");
+             EXPECT_NE(o.remoteConfig.find("remote.json"), std::string::npos);
          }},
         {{"--size", "1080x1920"},
          [](const AppOptions& o)
@@ -111,6 +116,8 @@ TEST(AppOptions, BadCommandLinesSayWhatIsWrong)
         {{"--size", "9000x960"}, "--size: '9000x960' is not WIDTHxHEIGHT"},
         {{"--data-dir", ""}, "--data-dir needs a non-empty path"},
         {{"--data-dir"}, "--data-dir needs a value (DIR)"},
+        {{"--remote-config", "/nowhere/remote.json"}, "--remote-config: no file at '/nowhere/remote.json'"},
+        {{"--remote-config", "/tmp"}, "--remote-config: no file at '/tmp'"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window"},
     };
