@@ -5,7 +5,9 @@
 //   build/<dir>/bench/bench_SaveBench
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "bench/support/AllocationCounter.h"
 #include "content/boot/GameRoot.h"
@@ -88,7 +90,8 @@ void BM_SaveFullUserRecord(benchmark::State& state)
 }
 BENCHMARK(BM_SaveFullUserRecord);
 
-// 100 coins picked up in a row (each saves the whole record) and the file writes they cause.
+// 100 coins picked up in a row (each saves the whole record) and the file writes they cause, counted
+// once the store's writer has had a full interval to catch up.
 void BM_CoinPickupBurst(benchmark::State& state)
 {
     engine::PreferenceStore device(ScratchDir("qd_burst_bench"));
@@ -105,6 +108,9 @@ void BM_CoinPickupBurst(benchmark::State& state)
         for (int coin = 0; coin < 100; ++coin)
             user.ClaimReward(game::RewardItem(game::RewardType::Coin, 5));
         state.PauseTiming();
+        // Give the store's writer a full interval to settle, then count what the burst caused.
+        std::this_thread::sleep_for(
+            std::chrono::duration<double>(engine::PreferenceStore::WRITE_INTERVAL * 1.5));
         mostFileWrites = std::max(mostFileWrites, device.WriteCount() - writesBefore);
         state.ResumeTiming();
     }
@@ -112,5 +118,5 @@ void BM_CoinPickupBurst(benchmark::State& state)
     root.Shutdown();
     world.SetService<engine::PreferenceStore>(nullptr);
 }
-BENCHMARK(BM_CoinPickupBurst)->Iterations(20);
+BENCHMARK(BM_CoinPickupBurst)->Iterations(3);
 } // namespace
