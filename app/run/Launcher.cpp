@@ -1,0 +1,37 @@
+#include "app/run/Launcher.h"
+
+#include <ostream>
+#include <string>
+
+#include "app/run/AppOptions.h"
+#include "app/run/AppVersion.h"
+#include "app/run/Application.h"
+
+namespace app
+{
+int Launcher::Main(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err,
+                   const std::function<void(Application&)>& install)
+{
+    std::string error;
+    const auto options = AppOptions::Parse(args, error);
+    if (!options)
+    {
+        err << "quarryday: " << error << "\nRun 'quarryday --help' for the list of flags.\n";
+        return EXIT_USAGE;
+    }
+    if (options->help)
+    {
+        out << AppOptions::HelpText();
+        return 0;
+    }
+    if (options->version)
+    {
+        out << "quarryday " << AppVersion() << "\n";
+        return 0;
+    }
+    Application application(*options);
+    if (install)
+        install(application);
+    return application.Run();
+}
+} // namespace app
