@@ -111,6 +111,8 @@ struct RendererGpu
     GLuint shadowTexture = 0;
     int shadowSize = 0;
     std::shared_ptr<ReleaseQueue> releases = std::make_shared<ReleaseQueue>();
+    std::vector<std::weak_ptr<GpuMesh>> meshes; // every mesh uploaded, to free at the end
+    std::size_t liveMeshesAtPrune = 0;
 
     ~RendererGpu()
     {
@@ -122,6 +124,27 @@ struct RendererGpu
         glDeleteFramebuffers(1, &shadowFbo);
         glDeleteTextures(1, &shadowTexture);
         FreeReleased();
+        // Meshes outlive the renderer; their names go now, while the context they belong to is alive.
+        for (const std::weak_ptr<GpuMesh>& weak : meshes)
+        {
+            if (auto mesh = weak.lock())
+            {
+                glDeleteBuffers(1, &mesh->vertices);
+                glDeleteBuffers(1, &mesh->indices);
+                glDeleteVertexArrays(1, &mesh->vao);
+                *mesh = GpuMesh{};
+            }
+        }
+    }
+
+    void Track(const std::shared_ptr<GpuMesh>& mesh)
+    {
+        if (meshes.size() >= 2 * liveMeshesAtPrune + 64)
+        {
+            std::erase_if(meshes, [](const std::weak_ptr<GpuMesh>& w) { return w.expired(); });
+            liveMeshesAtPrune = meshes.size();
+        }
+        meshes.push_back(mesh);
     }
 
     void FreeReleased()
@@ -753,6 +776,7 @@ void Renderer::UploadMesh(const Mesh& mesh)
     {
         auto made = std::make_shared<GpuMesh>();
         made->queue = _gpu->releases;
+        _gpu->Track(made);
         glGenVertexArrays(1, &made->vao);
         glGenBuffers(1, &made->vertices);
         glGenBuffers(1, &made->indices);
