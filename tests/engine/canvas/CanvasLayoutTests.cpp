@@ -286,3 +286,37 @@ TEST(HandlerList, ChangesWhileRaisingTakeEffectOnTheNextRaise)
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(list.Empty());
 }
+
+TEST(Image, SpritesKeepTheirShapeWhenAsked)
+{
+    UiScene scene;
+    std::vector<std::uint8_t> pixels(64 * 32 * 4, 255);
+    const SpriteId banner = scene.canvases.Atlas().AddSprite(64, 32, pixels);
+    scene.canvases.Atlas().Name("Banner", banner);
+    ASSERT_EQ(scene.canvases.Atlas().Find("Banner"), banner);
+    EXPECT_EQ(scene.canvases.Atlas().Find("Nothing"), NO_SPRITE);
+
+    // Native size from point anchors and from a stretched rectangle alike.
+    Image& point = scene.Panel("point", nullptr, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    point.SetSprite(banner);
+    point.SetNativeSize();
+    EXPECT_EQ(point.GetRectTransform().RectSize(), Vec2(64, 32));
+    GameObject& stretched = scene.world.CreateObject("stretched", &scene.root->GetTransform());
+    stretched.AddComponent<RectTransform>().Stretch(100.0f);
+    Image& wide = stretched.AddComponent<Image>();
+    wide.SetSprite(banner);
+    wide.SetNativeSize();
+    EXPECT_EQ(wide.GetRectTransform().RectSize(), Vec2(64, 32));
+
+    // Preserving the aspect fits the 2:1 sprite inside a square, centred.
+    Image& square = scene.Panel("square", nullptr, {0, 0}, {0, 0}, {200, 200});
+    square.SetSprite(banner);
+    square.SetPreserveAspect(true);
+    point.SetEnabled(false);
+    wide.SetEnabled(false);
+    CanvasDrawList list;
+    scene.canvases.BuildDrawList(list);
+    ASSERT_EQ(list.QuadCount(), 1u);
+    EXPECT_EQ(list.Vertices()[0].position, Vec2(0, 25)); // pixels at half scale: 100 x 50, centred
+    EXPECT_EQ(list.Vertices()[2].position, Vec2(100, 75));
+}
