@@ -142,6 +142,12 @@ bool Application::RunWithHost()
     IFrameHost* h = host.get();
     const double start = h->Now();
     _world.SetRealtimeSource([h, start] { return h->Now() - start; });
+    // The clock goes with the host, even when an error unwinds the loop.
+    struct ClockReset
+    {
+        engine::World& world;
+        ~ClockReset() { world.SetRealtimeSource(nullptr); }
+    } clockReset{_world};
     double last = start;
     double nextFrame = start;
     bool first = true;
@@ -164,7 +170,6 @@ bool Application::RunWithHost()
         nextFrame = std::max(nextFrame + FRAME_TIME, h->Now());
         h->WaitUntil(nextFrame);
     }
-    _world.SetRealtimeSource(nullptr);
     return true;
 }
 
