@@ -42,7 +42,19 @@ void CanvasDrawList::AddQuad(const QuadDesc& quad)
     // The texture's v runs down the image, so the top of the quad takes uvMin.y.
     const Vec2 uvs[4] = {{quad.uvMin.x, quad.uvMax.y}, quad.uvMax, {quad.uvMax.x, quad.uvMin.y}, quad.uvMin};
     for (int i = 0; i < 4; ++i)
-        _vertices.push_back({corners[i], uvs[i], color, outline, corners[i] - centre, shape, params, fill});
+    {
+        std::uint32_t c = color;
+        if (quad.gradient)
+        {
+            const float t =
+                math::Clamp01((corners[i].y - shapeRect.min.y) / std::max(shapeRect.Height(), 1e-3f));
+            const Color top = quad.colorTop;
+            c = PackColor(
+                {math::LerpUnclamped(quad.color.r, top.r, t), math::LerpUnclamped(quad.color.g, top.g, t),
+                 math::LerpUnclamped(quad.color.b, top.b, t), math::LerpUnclamped(quad.color.a, top.a, t)});
+        }
+        _vertices.push_back({corners[i], uvs[i], c, outline, corners[i] - centre, shape, params, fill});
+    }
     for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u})
         _indices.push_back(base + k);
     _batches.back().indexCount += 6;

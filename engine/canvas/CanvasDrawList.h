@@ -25,6 +25,9 @@ struct QuadDesc
     Vec2 uvMin{0.0f};
     Vec2 uvMax{0.0f};
     Color color{};
+    // A vertical gradient over the shape: `color` at its bottom edge, `colorTop` at its top.
+    bool gradient = false;
+    Color colorTop{};
     Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
     float radius = 0.0f;   // corner radius, pixels
     float outline = 0.0f;  // outline width inside the edge, pixels

@@ -15,8 +15,8 @@ RectTransform& Graphic::GetRectTransform() const
     return *_rect;
 }
 
-Color Graphic::DrawColor(const GraphicContext& context) const
+Color Graphic::Shade(Color color, const GraphicContext& context) const
 {
-    return {_color.r * _tint.r, _color.g * _tint.g, _color.b * _tint.b, _color.a * _tint.a * context.alpha};
+    return {color.r * _tint.r, color.g * _tint.g, color.b * _tint.b, color.a * _tint.a * context.alpha};
 }
 } // namespace engine::ui

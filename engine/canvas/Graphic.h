@@ -39,7 +39,9 @@ public:
 
 protected:
     // Colour times tint, with the groups' opacity.
-    Color DrawColor(const GraphicContext& context) const;
+    Color DrawColor(const GraphicContext& context) const { return Shade(_color, context); }
+    // Any colour of this graphic (an outline, a gradient end) with its tint and the groups' opacity.
+    Color Shade(Color color, const GraphicContext& context) const;
 
 private:
     Color _color{1.0f, 1.0f, 1.0f, 1.0f};

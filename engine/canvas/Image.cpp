@@ -110,6 +110,11 @@ void Image::Populate(CanvasDrawList& list, const GraphicContext& context)
 
     quad.shapeRect = rect;
     quad.color = color;
+    if (_gradient)
+    {
+        quad.gradient = true;
+        quad.colorTop = Shade(_gradientTop, context);
+    }
     quad.radius = radius;
     quad.outline = _outlineWidth * context.scale;
     quad.outlineColor = _outlineColor.WithAlpha(_outlineColor.a * context.alpha);

@@ -52,6 +52,13 @@ public:
         _outlineColor = color;
     }
     void SetShadow(ShadowDesc shadow) { _shadow = shadow; }
+    // Shades the image from its colour at the bottom to `top` at the top (a soft bevel on buttons).
+    void SetGradientTop(Color top)
+    {
+        _gradient = true;
+        _gradientTop = top;
+    }
+    void ClearGradient() { _gradient = false; }
     void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
     // Sizes the rectangle to the sprite's pixels (one canvas unit per pixel).
     void SetNativeSize();
@@ -75,6 +82,8 @@ private:
     float _outlineWidth = 0.0f;
     Color _outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
     ShadowDesc _shadow;
+    bool _gradient = false;
+    Color _gradientTop{};
     bool _preserveAspect = false;
     ImageType _type = ImageType::Simple;
     FillMethod _fillMethod = FillMethod::Horizontal;

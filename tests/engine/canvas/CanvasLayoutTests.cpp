@@ -320,3 +320,23 @@ TEST(Image, SpritesKeepTheirShapeWhenAsked)
     EXPECT_EQ(list.Vertices()[0].position, Vec2(0, 25)); // pixels at half scale: 100 x 50, centred
     EXPECT_EQ(list.Vertices()[2].position, Vec2(100, 75));
 }
+
+TEST(Image, GradientsRunOverTheWholeShapeEvenWhenFilledInPart)
+{
+    UiScene scene;
+    Image& bar = scene.Panel("bar", nullptr, {0, 0}, {0, 0}, {100, 200}, Color{0.0f, 0.0f, 0.0f, 1.0f});
+    bar.SetGradientTop({1.0f, 1.0f, 1.0f, 1.0f});
+    bar.SetType(ImageType::Filled);
+    bar.SetFillMethod(FillMethod::Vertical);
+    bar.SetFillAmount(0.5f);
+    CanvasDrawList list;
+    scene.canvases.BuildDrawList(list);
+    ASSERT_EQ(list.QuadCount(), 1u);
+    const auto red = [&](int corner)
+    { return list.Vertices()[static_cast<std::size_t>(corner)].color & 0xFFu; };
+    EXPECT_EQ(red(0), 0u);         // bottom edge: the base colour
+    EXPECT_NEAR(red(2), 128u, 1u); // the fill's top edge is half way up the shape
+    bar.Owner().GetComponent<Image>()->SetFillAmount(1.0f);
+    scene.canvases.BuildDrawList(list);
+    EXPECT_EQ(red(2), 255u);
+}
