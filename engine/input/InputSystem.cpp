@@ -21,6 +21,16 @@ InputSystem::~InputSystem()
         _world.SetService<InputSystem>(nullptr);
 }
 
+InputSystem::Pointer* InputSystem::FindPointer(int id)
+{
+    for (Pointer& p : _pointers)
+    {
+        if (p.id == id)
+            return &p;
+    }
+    return nullptr;
+}
+
 InputSystem::Pointer& InputSystem::PointerFor(int id)
 {
     for (Pointer& p : _pointers)
@@ -126,7 +136,7 @@ void InputSystem::InjectPointerDown(Vec2 position, int pointerId)
     if (pointer.down)
         InjectPointerUp(pointer.position, pointerId); // a lost release: finish the old press first
     Pointer& p = PointerFor(pointerId);
-    const Vec2 delta = position - p.position;
+    const Vec2 delta{0.0f}; // a press starts a new stroke
     p.position = position;
     p.pressPosition = position;
     p.down = true;
@@ -163,9 +173,10 @@ void InputSystem::InjectPointerMove(Vec2 position, int pointerId)
 
 void InputSystem::InjectPointerUp(Vec2 position, int pointerId)
 {
-    Pointer& p = PointerFor(pointerId);
-    if (!p.down)
+    Pointer* found = FindPointer(pointerId);
+    if (!found || !found->down)
         return;
+    Pointer& p = *found;
     const Vec2 delta = position - p.position;
     p.position = position;
     p.down = false;
@@ -181,8 +192,9 @@ void InputSystem::InjectPointerUp(Vec2 position, int pointerId)
         Send(press, &ui::PointerHandler::OnEndDrag, MakeEvent(p, delta, overUi));
     }
     p.press = Target{};
-    // A lifted finger hovers nothing.
+    // A lifted finger hovers nothing, and its state goes: phones number every touch afresh.
     UpdateHover(p, Target{}, delta);
+    std::erase_if(_pointers, [pointerId](const Pointer& q) { return q.id == pointerId && !q.down; });
 }
 
 void InputSystem::InjectBack()

@@ -3,6 +3,7 @@
 // hit-tested through the canvases and sent to the pointer handlers of the element they land on;
 // presses that land on no element go to the world listeners (the joystick's touch area). Fed by
 // the app from window events, and by tests through the Inject calls.
+#include <list>
 #include <vector>
 
 #include "engine/canvas/HandlerList.h"
@@ -44,6 +45,8 @@ public:
     void SetDragThreshold(float pixels) { _dragThreshold = pixels; }
 
     bool IsPointerDown(int pointerId = 0) const;
+    // Pointers with state kept (pressed ones, and a hovering mouse).
+    std::size_t TrackedPointers() const { return _pointers.size(); }
     // Whether an interface element under this screen point takes presses.
     bool IsOverUi(Vec2 position) const;
 
@@ -69,14 +72,15 @@ private:
 
     using Call = void (ui::PointerHandler::*)(const ui::PointerEventData&);
 
-    Pointer& PointerFor(int id);
+    Pointer& PointerFor(int id); // made when missing
+    Pointer* FindPointer(int id);
     Target FindTarget(Vec2 position) const;
     void Send(const Target& target, Call call, const ui::PointerEventData& event);
     ui::PointerEventData MakeEvent(const Pointer& pointer, Vec2 delta, bool overUi) const;
     void UpdateHover(Pointer& pointer, const Target& now, Vec2 delta);
 
     World& _world;
-    std::vector<Pointer> _pointers;
+    std::list<Pointer> _pointers; // a list: handlers may press other pointers while one is handled
     struct Listener
     {
         ObjectHandle object;

@@ -361,3 +361,19 @@ TEST(InputSystem, APressedButtonDarkensUntilReleased)
     scene.button->SetInteractable(true);
     EXPECT_EQ(body.Tint(), normal);
 }
+
+TEST(InputSystem, EveryTouchIsForgottenWhenItLifts)
+{
+    InputScene scene;
+    for (int finger = 100; finger < 400; ++finger)
+    {
+        scene.input.InjectPointerDown(finger % 2 ? ON_BUTTON : OFF_BUTTON, finger);
+        EXPECT_EQ(scene.input.TrackedPointers(), 1u);
+        scene.input.InjectPointerUp(finger % 2 ? ON_BUTTON : OFF_BUTTON, finger);
+    }
+    EXPECT_EQ(scene.input.TrackedPointers(), 0u);
+    EXPECT_EQ(std::count(scene.log.events.begin(), scene.log.events.end(), "click"), 150);
+    // An up with no down is ignored.
+    scene.input.InjectPointerUp(ON_BUTTON, 7);
+    EXPECT_EQ(scene.input.TrackedPointers(), 0u);
+}
