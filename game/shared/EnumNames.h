@@ -1,5 +1,5 @@
 #pragma once
-// Names of the game's enumerations. Each enumeration header specialises EnumTraits with its value
+// Names of the game's enumerations. Each enumeration header fills EnumTraits with its value
 // table; the saved progress uses the names as dictionary keys and error messages quote them.
 #include <optional>
 #include <string>
