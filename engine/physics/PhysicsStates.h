@@ -11,7 +11,9 @@
 namespace engine
 {
 class Collider;
+class GameObject;
 class RigidBody;
+class Transform;
 class HingeJoint;
 
 namespace detail
@@ -58,19 +60,33 @@ struct ColliderState
     RigidBody* body = nullptr;                 // set while part of a body's shape
     std::uint32_t version = 0;                 // transform version last copied
     int layer = 0;
-    int listIndex = -1; // slot in the world's list of standalone objects
+    int listIndex = -1;       // slot in the world's list of collider states
+    int standaloneIndex = -1; // slot in the world's list of those with their own object
+};
+
+// What the per-step check for moved objects reads, packed together: thousands of held shards
+// are checked every step and almost never moved.
+struct SyncEntry
+{
+    const Transform* transform = nullptr;
+    std::uint32_t version = 0; // transform version last copied into the body
+    bool inWorld = false;
 };
 
 struct BodyState
 {
     RigidBody* body = nullptr;
+    Transform* transform = nullptr; // the body's own, kept to spare the per-step walk
+    GameObject* object = nullptr;
     std::unique_ptr<btRigidBody> rigidBody;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty;
     std::vector<Collider*> colliders; // compound child i is colliders[i] (or the single shape)
-    std::uint32_t version = 0;
     int layer = 0;
     int listIndex = -1;
+    int dynamicIndex = -1; // slot in the world's list of dynamic bodies in the simulation
+    int movingIndex = -1;  // slot in the world's list of kinematic bodies awake after a move
+    int stillSteps = 0;    // steps since code last moved this kinematic body
     float slowTime = 0.0f; // seconds spent near `restPose`
     btTransform restPose = btTransform::getIdentity();
     bool inWorld = false;

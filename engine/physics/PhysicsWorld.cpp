@@ -97,6 +97,17 @@ float DampingFromDrag(float drag)
     // Bullet keeps (1 - damping) of the velocity per second; drag is a rate per second.
     return drag <= 0.0f ? 0.0f : 1.0f - std::exp(-drag);
 }
+
+template <class State> void RemoveFromList(std::vector<State*>& list, int& index, int State::*slot)
+{
+    if (index < 0)
+        return;
+    State* last = list.back();
+    list[index] = last;
+    last->*slot = index;
+    list.pop_back();
+    index = -1;
+}
 } // namespace
 
 // [SECTION] Impl and pair filtering
@@ -110,7 +121,12 @@ struct PhysicsWorld::Impl
     PairFilter filter;
 
     std::vector<std::unique_ptr<ColliderState>> colliders;
+    std::vector<ColliderState*> standalone; // static colliders and triggers: their own objects
     std::vector<std::unique_ptr<BodyState>> bodies;
+    std::vector<SyncEntry> syncs;            // syncs[i] belongs to bodies[i]
+    std::size_t layerCursor = 0;             // round-robin position of the layer check
+    std::vector<BodyState*> dynamicBodies;   // in the simulation and not kinematic
+    std::vector<BodyState*> movingKinematic; // kinematic bodies woken by a move
     std::vector<std::unique_ptr<JointState>> joints;
     std::vector<TriggerPair> pairs;        // delivered enters not yet left, sorted
     std::vector<TriggerPair> scratchPairs; // this step's overlaps
@@ -196,6 +212,8 @@ PhysicsStats PhysicsWorld::Stats() const
         ++stats.bodies;
         if (!body->rigidBody->isStaticOrKinematicObject() && body->rigidBody->isActive())
             ++stats.awakeBodies;
+        if (body->rigidBody->isKinematicObject() && body->rigidBody->isActive())
+            ++stats.awakeKinematic;
     }
     for (auto& collider : _impl->colliders)
     {
@@ -368,8 +386,12 @@ void PhysicsWorld::AddCollider(Collider& collider)
     s.version = collider.GetTransform().WorldVersion();
     s.layer = collider.Owner().Layer();
     s.object = std::move(object);
+    s.standaloneIndex = static_cast<int>(impl.standalone.size());
+    impl.standalone.push_back(&s);
     impl.world.addCollisionObject(s.object.get(), GroupOf(s.layer),
                                   static_cast<int>(_layers.CollisionMask(s.layer).value));
+    if (!collider.IsTrigger())
+        s.object->forceActivationState(ISLAND_SLEEPING); // static: its bounds change only when moved
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider)
@@ -393,6 +415,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider)
         impl.world.removeCollisionObject(s->object.get());
         if (s->object->getUserIndex() == KIND_TRIGGER)
             --impl.triggerCount;
+        RemoveFromList(impl.standalone, s->standaloneIndex, &ColliderState::standaloneIndex);
     }
     int index = s->listIndex;
     std::swap(impl.colliders[index], impl.colliders.back());
@@ -432,6 +455,8 @@ void PhysicsWorld::AddBody(RigidBody& body)
     Impl& impl = *_impl;
     auto state = std::make_unique<BodyState>();
     state->body = &body;
+    state->transform = &body.GetTransform();
+    state->object = &body.Owner();
     state->listIndex = static_cast<int>(impl.bodies.size());
     state->empty = std::make_unique<btEmptyShape>();
     btRigidBody::btRigidBodyConstructionInfo info(body.Mass(), nullptr, state->empty.get());
@@ -442,6 +467,7 @@ void PhysicsWorld::AddBody(RigidBody& body)
     state->rigidBody->setAngularVelocity(ToBt(body._angularVelocity));
     BodyState& s = *state;
     impl.bodies.push_back(std::move(state));
+    impl.syncs.push_back({&body.GetTransform(), 0, false});
     body._world = this;
     body._state = &s;
 
@@ -456,6 +482,7 @@ void PhysicsWorld::AddBody(RigidBody& body)
             DropPairsOf(*collider);
             impl.world.removeCollisionObject(cs->object.get());
             cs->object.reset();
+            RemoveFromList(impl.standalone, cs->standaloneIndex, &ColliderState::standaloneIndex);
         }
         cs->body = &body;
         collider->_body = &body;
@@ -485,8 +512,10 @@ void PhysicsWorld::RemoveBody(RigidBody& body)
     std::vector<Collider*> orphans = std::move(s->colliders);
     int index = s->listIndex;
     std::swap(impl.bodies[index], impl.bodies.back());
+    std::swap(impl.syncs[index], impl.syncs.back());
     impl.bodies[index]->listIndex = index;
     impl.bodies.pop_back();
+    impl.syncs.pop_back();
     body._state = nullptr;
 
     for (auto& cs : impl.colliders)
@@ -538,8 +567,10 @@ void PhysicsWorld::RefreshBody(RigidBody& body)
     int flags = rb.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
     if (d.isKinematic)
     {
-        rb.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        // Zero mass also marks it static, which keeps thousands of held shards off Bullet's
+        // per-body lists; this world puts it back to sleep once code stops moving it.
         rb.setMassProps(0.0f, btVector3(0, 0, 0));
+        rb.setCollisionFlags(rb.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     }
     else
     {
@@ -567,7 +598,7 @@ void PhysicsWorld::RefreshBody(RigidBody& body)
     btTransform pose = ObjectPose(t);
     rb.setWorldTransform(pose);
     rb.setInterpolationWorldTransform(pose);
-    s->version = t.WorldVersion();
+    _impl->syncs[s->listIndex].version = t.WorldVersion();
     s->layer = body.Owner().Layer();
     if (body._simulated)
         AddToWorld(*s);
@@ -602,9 +633,20 @@ void PhysicsWorld::AddToWorld(BodyState& s)
     rb.setFlags(d.useGravity ? flags & ~BT_DISABLE_WORLD_GRAVITY : flags | BT_DISABLE_WORLD_GRAVITY);
     _impl->world.addRigidBody(&rb, GroupOf(s.layer), static_cast<int>(_layers.CollisionMask(s.layer).value));
     rb.setGravity(d.useGravity ? ToBt(_desc.gravity) : btVector3(0, 0, 0));
-    rb.activate(true);
+    // A held (kinematic) body starts asleep and wakes when code moves it; a dynamic one starts awake.
+    if (d.isKinematic)
+    {
+        rb.forceActivationState(ISLAND_SLEEPING);
+    }
+    else
+    {
+        rb.activate(true);
+        s.dynamicIndex = static_cast<int>(_impl->dynamicBodies.size());
+        _impl->dynamicBodies.push_back(&s);
+    }
     s.inWorld = true;
     s.wasAwake = true;
+    _impl->syncs[s.listIndex].inWorld = true;
     for (auto& joint : _impl->joints)
         RefreshJoint(*joint->joint);
 }
@@ -624,6 +666,9 @@ void PhysicsWorld::RemoveFromWorld(BodyState& s)
     WakeTouching(*s.rigidBody);
     _impl->world.removeRigidBody(s.rigidBody.get());
     s.inWorld = false;
+    _impl->syncs[s.listIndex].inWorld = false;
+    RemoveFromList(_impl->dynamicBodies, s.dynamicIndex, &BodyState::dynamicIndex);
+    RemoveFromList(_impl->movingKinematic, s.movingIndex, &BodyState::movingIndex);
 }
 
 void PhysicsWorld::WakeTouching(const btCollisionObject& object)
@@ -718,37 +763,48 @@ void PhysicsWorld::SyncTransforms()
     Impl& impl = *_impl;
     bool refilter = impl.layersVersion != _layers.Version();
     impl.layersVersion = _layers.Version();
-    for (std::size_t i = 0; i < impl.bodies.size(); ++i)
+    // Layers change rarely and without notice: look at a slice of the bodies each step (all of
+    // them within a few steps), or at all of them when the collision matrix changed.
+    std::size_t count = impl.bodies.size();
+    std::size_t layerChecks = refilter ? count : std::min(count, 64 + count / 8);
+    for (std::size_t k = 0; k < layerChecks; ++k)
     {
-        BodyState& s = *impl.bodies[i];
-        if (!s.inWorld)
-            continue;
-        Transform& t = s.body->GetTransform();
-        int layer = s.body->Owner().Layer();
-        if (refilter || layer != s.layer)
-        {
+        impl.layerCursor = impl.layerCursor + 1 < count ? impl.layerCursor + 1 : 0;
+        BodyState& s = *impl.bodies[impl.layerCursor];
+        if (s.inWorld && (refilter || s.object->Layer() != s.layer))
             RefreshBody(*s.body); // re-enters the broadphase with the new filter
+    }
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        SyncEntry& e = impl.syncs[i];
+        if (!e.inWorld || e.transform->WorldVersion() == e.version)
             continue;
-        }
-        if (t.WorldVersion() == s.version)
-            continue;
+        BodyState& s = *impl.bodies[i];
+        Transform& t = *s.transform;
         btRigidBody& rb = *s.rigidBody;
         btTransform pose = ObjectPose(t);
-        s.version = t.WorldVersion();
+        e.version = t.WorldVersion();
         rb.setWorldTransform(pose);
         if (!rb.isKinematicObject())
         {
             WakeTouching(rb);
             rb.setInterpolationWorldTransform(pose); // placed, not moved: no sweep from the old spot
         }
+        else
+        {
+            s.stillSteps = 0;
+            if (s.movingIndex < 0)
+            {
+                s.movingIndex = static_cast<int>(impl.movingKinematic.size());
+                impl.movingKinematic.push_back(&s);
+            }
+        }
         rb.activate(true);
         impl.world.updateSingleAabb(&rb);
     }
-    for (std::size_t i = 0; i < impl.colliders.size(); ++i)
+    for (std::size_t i = 0; i < impl.standalone.size(); ++i)
     {
-        ColliderState& s = *impl.colliders[i];
-        if (!s.object)
-            continue;
+        ColliderState& s = *impl.standalone[i];
         Transform& t = s.collider->GetTransform();
         int layer = s.collider->Owner().Layer();
         if (refilter || layer != s.layer)
@@ -774,11 +830,18 @@ void PhysicsWorld::Step(float seconds)
         return;
     Impl& impl = *_impl;
     impl.world.stepSimulation(seconds, 0, seconds);
-    for (auto& body : impl.bodies)
+    // A kinematic body left still for two steps (one to bring its velocity to zero) sleeps again.
+    for (std::size_t i = impl.movingKinematic.size(); i-- > 0;)
+    {
+        BodyState& s = *impl.movingKinematic[i];
+        if (++s.stillSteps < 2)
+            continue;
+        s.rigidBody->forceActivationState(ISLAND_SLEEPING);
+        RemoveFromList(impl.movingKinematic, s.movingIndex, &BodyState::movingIndex);
+    }
+    for (BodyState* body : impl.dynamicBodies)
     {
         BodyState& s = *body;
-        if (!s.inWorld || s.rigidBody->isStaticOrKinematicObject())
-            continue;
         if (s.body->_desc.settles)
             Settle(s, seconds);
         bool awake = s.rigidBody->isActive();
@@ -786,10 +849,10 @@ void PhysicsWorld::Step(float seconds)
         if (awake || s.wasAwake)
         {
             const btTransform& pose = s.rigidBody->getWorldTransform();
-            Transform& t = s.body->GetTransform();
+            Transform& t = *s.transform;
             t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
             (void)t.Position(); // clean now, so a later move of a parent reaches this version
-            s.version = t.WorldVersion();
+            impl.syncs[s.listIndex].version = t.WorldVersion();
         }
         s.wasAwake = awake;
     }

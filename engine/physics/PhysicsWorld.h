@@ -41,8 +41,9 @@ struct PhysicsWorldDesc
 // Counts for tests, benchmarks and the debug overlay.
 struct PhysicsStats
 {
-    int bodies = 0;      // in the simulation
-    int awakeBodies = 0; // dynamic and awake
+    int bodies = 0;         // in the simulation
+    int awakeBodies = 0;    // dynamic and awake
+    int awakeKinematic = 0; // kinematic bodies Bullet still tracks as moving
     int staticColliders = 0;
     int triggers = 0;
     int triggerPairs = 0; // bodies currently inside triggers
