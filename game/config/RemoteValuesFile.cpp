@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "game/config/BalanceAssets.h"
+#include "game/config/DVR.h"
+
+#include <algorithm>
 
 #include <cmath>
 #include <limits>
@@ -30,7 +33,10 @@ RemoteValuesFile RemoteValuesFile::FromText(std::string_view text, std::string_v
     {
         auto parsed = nlohmann::json::parse(text);
         if (parsed.is_object())
+        {
             file._values = std::move(parsed);
+            file.WarnUnknownKeys();
+        }
         else
             engine::Log::Warning("The remote values in " + file._sourceName +
                                  " are not a JSON object of keys; every remote variable keeps its default");
@@ -41,6 +47,18 @@ RemoteValuesFile RemoteValuesFile::FromText(std::string_view text, std::string_v
                              "); every remote variable keeps its default");
     }
     return file;
+}
+
+void RemoteValuesFile::WarnUnknownKeys() const
+{
+    // A misspelt key would otherwise be silently ignored while the designer believes it applies.
+    auto keys = DVR::Keys();
+    for (const auto& item : _values.items())
+    {
+        if (std::find(keys.begin(), keys.end(), item.key()) == keys.end())
+            engine::Log::Warning("The remote values in " + _sourceName + " name an unknown variable " +
+                                 item.key() + "; it is ignored");
+    }
 }
 
 const nlohmann::json* RemoteValuesFile::Find(std::string_view key) const

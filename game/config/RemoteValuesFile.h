@@ -34,6 +34,7 @@ public:
 
 private:
     const nlohmann::json* Find(std::string_view key) const;
+    void WarnUnknownKeys() const;
     void WarnWrongType(std::string_view key, const nlohmann::json& value, const char* wanted) const;
 
     nlohmann::json _values = nlohmann::json::object();

@@ -208,6 +208,8 @@ TEST(RemoteValues, RemoteValuesOfTheRightTypeWin)
     EXPECT_EQ(s.WallRockCountToDestroy(), 60);  // a whole number with a point is still an integer
     EXPECT_TRUE(s.AD_INTERSTITIAL_FUEL_ZERO()); // untouched keys keep their defaults
     EXPECT_EQ(s.INTERSTITIAL_TIMER(), 90);
+    EXPECT_TRUE(WarnedAbout("unknown variable I_UNUSED"));
+    EXPECT_FALSE(WarnedAbout("unknown variable I_RATE_US_AFTER_LEVEL"));
 }
 
 TEST(RemoteValues, WrongTypesFallBackToTheDefaultWithOneWarningPerKey)
