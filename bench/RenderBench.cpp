@@ -28,8 +28,14 @@ constexpr int SHARDS = 3000;
 constexpr int PIECES = 300;
 
 // The canvas part of the frame (60 elements) belongs to the interface code: it builds its canvas
-// into `world` here and draws after the 3D pass in the same Render phase.
+// once here, and draws it over the 3D pass each frame before the frame is presented.
 void BuildCanvas(World& world, Window& window)
+{
+    (void)world;
+    (void)window;
+}
+
+void DrawCanvas(World& world, Window& window)
 {
     (void)world;
     (void)window;
@@ -148,6 +154,7 @@ void BM_RenderedFrame(benchmark::State& state)
     for (int i = 0; i < 5; ++i) // warm up: uploads, buffer growth, particle fill
     {
         site.world.RunFrame(1.0f / 60.0f);
+        DrawCanvas(site.world, *site.window);
         site.window->Present();
     }
     std::size_t allocations = 0;
@@ -155,6 +162,7 @@ void BM_RenderedFrame(benchmark::State& state)
     {
         const std::size_t before = bench::AllocationCounter::Count();
         site.world.RunFrame(1.0f / 60.0f);
+        DrawCanvas(site.world, *site.window);
         site.window->Present(); // waits for the frame, so the time is the whole frame's
         allocations = bench::AllocationCounter::Count() - before;
     }
