@@ -24,7 +24,7 @@ enum class FractureSimulationMode
 struct FractureRootDesc
 {
     float density = 800.0f;         // kg per cubic metre of shard
-    float drag = 0.3f;              // per second, once freed
+    float drag = 1.0f;              // per second, once freed
     float angularDrag = 5.0f;       // per second, once freed
     float sleepLinearSpeed = 0.5f;  // m/s
     float sleepAngularSpeed = 1.0f; // rad/s
