@@ -232,3 +232,57 @@ TEST(Label, GlyphQuadsSitInsideTheLabelRectangle)
     EXPECT_GT(list.Vertices()[4 * 3].params.z, 0.0f); // the bold 7
     EXPECT_EQ(list.Vertices()[0].params.z, 0.0f);
 }
+
+TEST_F(FontTest, ScrambledTextAndTagsNeverBreakParsingOrLayout)
+{
+    // Pieces that stress the parser: partial tags, odd numbers, broken UTF-8, CJK, newlines.
+    const char* const pieces[] = {"<b>",
+                                  "</b>",
+                                  "<size=",
+                                  "50%>",
+                                  "<size=0%>",
+                                  "<size=1e9%>",
+                                  "</size>",
+                                  "<cspace=-2em>",
+                                  "<cspace=em>",
+                                  "<color=#12345>",
+                                  "<color=#FFFFFF>",
+                                  "</color>",
+                                  "<",
+                                  ">",
+                                  "\xE5",
+                                  "\x80",
+                                  "第",
+                                  "天",
+                                  " ",
+                                  "\n",
+                                  "W",
+                                  "1,234"};
+    std::uint32_t seed = 12345;
+    auto next = [&seed]
+    {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    TextSettings settings;
+    settings.box = {300.0f, 200.0f};
+    for (int round = 0; round < 300; ++round)
+    {
+        std::string text;
+        const int count = static_cast<int>(next() % 12);
+        for (int i = 0; i < count; ++i)
+            text += pieces[next() % std::size(pieces)];
+        const auto chars = RichText::Parse(text);
+        TextLayout layout;
+        layout.Build(chars, *font, settings);
+        std::size_t placed = 0;
+        for (const TextLine& line : layout.Lines())
+        {
+            ASSERT_LE(line.first, line.end);
+            ASSERT_LE(line.end, chars.size());
+            placed += line.end - line.first;
+        }
+        EXPECT_EQ(layout.Glyphs().size(), placed) << text;
+        EXPECT_GE(layout.Size().x, 0.0f) << text;
+    }
+}
