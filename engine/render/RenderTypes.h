@@ -33,6 +33,7 @@ struct RendererDesc
 {
     LightingDesc lighting;
     int shadowMapSize = 2048; // texels; 0 turns shadows off
+    int msaaSamples = 0;      // smoothed edges (4 suits phones); 0 keeps screenshots exact
 };
 
 struct RenderStats

@@ -113,6 +113,12 @@ struct RendererGpu
     std::shared_ptr<ReleaseQueue> releases = std::make_shared<ReleaseQueue>();
     std::vector<std::weak_ptr<GpuMesh>> meshes; // every mesh uploaded, to free at the end
     std::size_t liveMeshesAtPrune = 0;
+    // Multisampled target the 3D pass draws into, resolved into the window's framebuffer.
+    GLuint msaaFbo = 0;
+    GLuint msaaColor = 0;
+    GLuint msaaDepth = 0;
+    IVec2 msaaSize{0};
+    int msaaSamples = 0;
 
     ~RendererGpu()
     {
@@ -123,6 +129,9 @@ struct RendererGpu
         glDeleteBuffers(1, &mergedIndices);
         glDeleteFramebuffers(1, &shadowFbo);
         glDeleteTextures(1, &shadowTexture);
+        glDeleteFramebuffers(1, &msaaFbo);
+        glDeleteRenderbuffers(1, &msaaColor);
+        glDeleteRenderbuffers(1, &msaaDepth);
         FreeReleased();
         // Meshes outlive the renderer; their names go now, while the context they belong to is alive.
         for (const std::weak_ptr<GpuMesh>& weak : meshes)
@@ -271,6 +280,13 @@ bool Renderer::Initialise()
         }
     }
 
+    if (_desc.msaaSamples > 0)
+    {
+        GLint most = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &most);
+        g.msaaSamples = std::min(_desc.msaaSamples, static_cast<int>(most));
+    }
+
     _particleMesh = Mesh::Make(Primitives::Sphere(0.5f, 2, 4), "ParticleBit");
     _particleMaterial = Material::Make({.name = "Particle", .transparent = true});
 
@@ -392,7 +408,6 @@ void Renderer::Collect(const Camera& camera, const Mat4& sunViewProjection)
         const float scale =
             std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
         const Vec3 centre = Vec3(model * Vec4(localCentre, 1.0f));
-        // Objects out of view still throw shadows into it: keep casters within the shadow range.
         const float radius = localRadius * scale;
         const bool visible = frustum.Touches(centre, radius);
         const Color tint = r->Tint();
@@ -509,7 +524,8 @@ void Renderer::RenderFrame()
     if (camera)
         camera->SetPixelSize(size);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const GLuint target = MainTarget(size);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_CULL_FACE); // meshes from the cutter may wind either way; lighting handles both
     glDepthMask(GL_TRUE);
@@ -517,7 +533,10 @@ void Renderer::RenderFrame()
     glClearColor(horizon.r, horizon.g, horizon.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!camera)
+    {
+        Resolve(target, size);
         return;
+    }
 
     const Mat4 sunViewProjection = SunViewProjection(*camera);
     Collect(*camera, sunViewProjection);
@@ -529,7 +548,7 @@ void Renderer::RenderFrame()
             UploadMesh(*batch.mesh);
     if (g.shadowSize > 0)
         DrawShadows(sunViewProjection);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, size.x, size.y);
     DrawSky(*camera);
     DrawBatches(*camera, sunViewProjection, false);
@@ -537,6 +556,52 @@ void Renderer::RenderFrame()
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    Resolve(target, size);
+}
+
+// The framebuffer the 3D pass draws into: the window's own, or the multisampled one when edges
+// are smoothed (remade when the window changes size).
+unsigned Renderer::MainTarget(IVec2 size)
+{
+    RendererGpu& g = *_gpu;
+    if (g.msaaSamples <= 0)
+        return 0;
+    if (g.msaaFbo && g.msaaSize == size)
+        return g.msaaFbo;
+    if (!g.msaaFbo)
+    {
+        glGenFramebuffers(1, &g.msaaFbo);
+        glGenRenderbuffers(1, &g.msaaColor);
+        glGenRenderbuffers(1, &g.msaaDepth);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, g.msaaColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, g.msaaSamples, GL_RGBA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, g.msaaDepth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, g.msaaSamples, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, g.msaaFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, g.msaaColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.msaaDepth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete)
+    {
+        Log::Warning("Renderer: multisampling is not available here; drawing with hard edges");
+        g.msaaSamples = 0;
+        return 0;
+    }
+    g.msaaSize = size;
+    return g.msaaFbo;
+}
+
+// Copies the multisampled frame into the window's framebuffer, where the canvas draws on top.
+void Renderer::Resolve(unsigned target, IVec2 size)
+{
+    if (target == 0)
+        return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 // [SECTION] shadow pass

@@ -65,6 +65,8 @@ private:
     void DrawBatches(const Camera& camera, const Mat4& sunViewProjection, bool transparent);
     void DrawBatch(const RenderBatch& batch, bool shadowPass);
     void UploadMerged();
+    unsigned MainTarget(IVec2 size);
+    void Resolve(unsigned target, IVec2 size);
     void DrawMerged(std::size_t firstIndex, std::size_t indexCount);
     void SetMaterial(const Material& material, bool merged);
     void UploadMesh(const Mesh& mesh);

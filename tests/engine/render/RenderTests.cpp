@@ -343,3 +343,36 @@ TEST_F(RenderTest, TextureOffsetSlidesAStripedBelt)
     // Half a repeat along the belt turns a band into a gap (or the other way round).
     EXPECT_GT(std::abs(lumas[0] - lumas[2]), 0.3f);
 }
+
+TEST(RenderWindow, MultisamplingSmoothsEdgesAndReadsBack)
+{
+    auto window = Window::Create({.width = 64, .height = 64, .title = "msaa"});
+    ASSERT_NE(window, nullptr);
+    World world;
+    auto renderer = Renderer::Create(world, *window, {.msaaSamples = 4});
+    ASSERT_NE(renderer, nullptr);
+    GameObject& cameraObject = world.CreateObject("Camera");
+    cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -5.0f});
+    cameraObject.AddComponent<Camera>();
+    auto flat = [&](const char* name, Vec3 size, Color color, Vec3 position, float roll)
+    {
+        GameObject& o = world.CreateObject(name);
+        o.GetTransform().SetPositionAndRotation(position, math::Euler(0.0f, 0.0f, roll));
+        o.AddComponent<MeshRenderer>(Mesh::Make(Primitives::Box(size)),
+                                     Material::Make({.baseColor = color, .unlit = true}));
+    };
+    flat("Wall", {40.0f, 40.0f, 0.1f}, {1.0f, 1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 3.0f}, 0.0f);
+    flat("Box", Vec3(2.0f), {0.0f, 0.0f, 0.0f, 1.0f}, Vec3(0.0f), 30.0f); // slanted edges
+    world.RunFrame(1.0f / 60.0f);
+    const Image image = Screenshot::ReadFrame(window->DrawableSize());
+    ASSERT_FALSE(image.Empty());
+    // Without multisampling every pixel is black or white; with it, slanted edges turn grey.
+    int grey = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+        {
+            const float l = Luma(image.PixelAt(x, y));
+            grey += l > 0.1f && l < 0.9f ? 1 : 0;
+        }
+    EXPECT_GT(grey, 10);
+}
