@@ -1,5 +1,7 @@
 #include "engine/canvas/RectTransform.h"
 
+#include <cmath>
+
 #include "engine/canvas/Canvas.h"
 #include "engine/core/GameObject.h"
 
@@ -29,6 +31,44 @@ RectTransform* RectTransform::ParentRect() const
         return nullptr;
     Transform* parent = GetTransform().Parent();
     return parent ? parent->Owner().GetComponent<RectTransform>() : nullptr;
+}
+
+RectPlacement RectTransform::ParentPlacement() const
+{
+    if (const RectTransform* parent = ParentRect())
+        return parent->Placement();
+    return RectPlacement{};
+}
+
+Vec2 RectTransform::AnchorPoint(const RectPlacement& parent) const
+{
+    const Rect& p = parent.layout;
+    const Vec2 anchorLo = p.min + p.Size() * _anchorMin;
+    const Vec2 anchorHi = p.min + p.Size() * _anchorMax;
+    return anchorLo + (anchorHi - anchorLo) * _pivot;
+}
+
+Vec2 RectTransform::PivotCanvasPosition() const
+{
+    if (const Canvas* canvas = Owner().GetComponent<Canvas>())
+        return canvas->RootPlacement().CanvasRect().min + canvas->Size() * _pivot;
+    const RectPlacement parent = ParentPlacement();
+    return parent.ToCanvas(AnchorPoint(parent) + _anchoredPosition);
+}
+
+void RectTransform::SetPivotCanvasPosition(Vec2 canvasPoint)
+{
+    if (Owner().GetComponent<Canvas>())
+        return; // a canvas covers the screen
+    const RectPlacement parent = ParentPlacement();
+    const Vec2 local = AnchorPoint(parent);
+    // A parent scaled to nothing on an axis maps every point there: keep that axis as it is.
+    for (int axis = 0; axis < 2; ++axis)
+    {
+        if (std::abs(parent.scale[axis]) > 1e-6f)
+            _anchoredPosition[axis] =
+                (canvasPoint[axis] - parent.offset[axis]) / parent.scale[axis] - local[axis];
+    }
 }
 
 RectPlacement RectTransform::PlaceIn(const RectPlacement& parent) const

@@ -68,8 +68,15 @@ public:
     Rect WorldRect() const { return Placement().CanvasRect(); }
     // The rectangle's size in its own (unscaled) layout units.
     Vec2 RectSize() const { return Placement().layout.Size(); }
+    // Where the pivot is, in canvas units; and the anchored position that puts it at a canvas point
+    // (markers that follow the level, icons that fly to a counter).
+    Vec2 PivotCanvasPosition() const;
+    void SetPivotCanvasPosition(Vec2 canvasPoint);
 
 private:
+    RectPlacement ParentPlacement() const;
+    Vec2 AnchorPoint(const RectPlacement& parent) const; // the pivot's place before the offset
+
     Vec2 _anchorMin{0.5f};
     Vec2 _anchorMax{0.5f};
     Vec2 _pivot{0.5f};

@@ -340,3 +340,36 @@ TEST(Image, GradientsRunOverTheWholeShapeEvenWhenFilledInPart)
     scene.canvases.BuildDrawList(list);
     EXPECT_EQ(red(2), 255u);
 }
+
+TEST(RectTransform, APivotCanBePutOnACanvasPoint)
+{
+    struct Case
+    {
+        const char* what;
+        Vec2 parentScale;
+        Vec2 anchorMin, anchorMax, pivot;
+    };
+    const Case cases[] = {
+        {"centred in a plain parent", {1, 1}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}},
+        {"corner anchors and pivot", {1, 1}, {0, 1}, {0, 1}, {0, 1}},
+        {"stretched across a scaled parent", {0.5f, 2.0f}, {0, 0}, {1, 0}, {0.25f, 0.5f}},
+    };
+    for (const Case& c : cases)
+    {
+        UiScene scene({1080.0f, 1920.0f});
+        GameObject& panel = scene.Element("panel", nullptr, {0.3f, 0.6f}, {10, -20}, {500, 400});
+        panel.GetTransform().SetLocalScale({c.parentScale.x, c.parentScale.y, 1.0f});
+        GameObject& marker = scene.Element("marker", &panel, {0.5f, 0.5f}, {0, 0}, {80, 60});
+        auto& rect = *marker.GetComponent<RectTransform>();
+        rect.SetAnchors(c.anchorMin, c.anchorMax);
+        rect.SetPivot(c.pivot);
+        const Vec2 target{123.0f, 1456.0f};
+        rect.SetPivotCanvasPosition(target);
+        EXPECT_NEAR(rect.PivotCanvasPosition().x, target.x, 1e-2f) << c.what;
+        EXPECT_NEAR(rect.PivotCanvasPosition().y, target.y, 1e-2f) << c.what;
+        // The drawn rectangle agrees: its pivot share of the way across lands on the point.
+        const Rect r = rect.WorldRect();
+        EXPECT_NEAR(r.min.x + r.Width() * c.pivot.x, target.x, 1e-2f) << c.what;
+        EXPECT_NEAR(r.min.y + r.Height() * c.pivot.y, target.y, 1e-2f) << c.what;
+    }
+}
