@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -64,6 +65,50 @@ struct ColliderState
     int standaloneIndex = -1; // slot in the world's list of those with their own object
 };
 
+// Bullet bodies packed in blocks: Bullet walks every body several times a step, and bodies
+// scattered among the game's objects cost it cache misses.
+class RigidBodyPool
+{
+public:
+    struct alignas(16) Slot
+    {
+        unsigned char bytes[sizeof(btRigidBody)];
+    };
+    struct Deleter
+    {
+        RigidBodyPool* pool = nullptr;
+        void operator()(btRigidBody* body) const { pool->Free(body); }
+    };
+    using Handle = std::unique_ptr<btRigidBody, Deleter>;
+
+    Handle Make(const btRigidBody::btRigidBodyConstructionInfo& info)
+    {
+        if (_free.empty())
+            Grow();
+        Slot* slot = _free.back();
+        _free.pop_back();
+        return Handle(new (slot->bytes) btRigidBody(info), Deleter{this});
+    }
+
+private:
+    static constexpr int BLOCK = 256;
+
+    void Free(btRigidBody* body)
+    {
+        body->~btRigidBody();
+        _free.push_back(reinterpret_cast<Slot*>(body));
+    }
+    void Grow()
+    {
+        _blocks.push_back(std::make_unique<Slot[]>(BLOCK));
+        for (int i = BLOCK; i-- > 0;)
+            _free.push_back(&_blocks.back()[i]);
+    }
+
+    std::vector<std::unique_ptr<Slot[]>> _blocks;
+    std::vector<Slot*> _free;
+};
+
 // What the per-step check for moved objects reads, packed together: thousands of held shards
 // are checked every step and almost never moved.
 struct SyncEntry
@@ -78,7 +123,7 @@ struct BodyState
     RigidBody* body = nullptr;
     Transform* transform = nullptr; // the body's own, kept to spare the per-step walk
     GameObject* object = nullptr;
-    std::unique_ptr<btRigidBody> rigidBody;
+    RigidBodyPool::Handle rigidBody;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty;
     std::vector<Collider*> colliders; // compound child i is colliders[i] (or the single shape)

@@ -120,6 +120,7 @@ struct PhysicsWorld::Impl
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
 
+    RigidBodyPool bodyPool; // before the bodies: they return their slots to it
     std::vector<std::unique_ptr<ColliderState>> colliders;
     std::vector<ColliderState*> standalone; // static colliders and triggers: their own objects
     std::vector<std::unique_ptr<BodyState>> bodies;
@@ -460,7 +461,7 @@ void PhysicsWorld::AddBody(RigidBody& body)
     state->listIndex = static_cast<int>(impl.bodies.size());
     state->empty = std::make_unique<btEmptyShape>();
     btRigidBody::btRigidBodyConstructionInfo info(body.Mass(), nullptr, state->empty.get());
-    state->rigidBody = std::make_unique<btRigidBody>(info);
+    state->rigidBody = impl.bodyPool.Make(info);
     state->rigidBody->setUserPointer(state.get());
     state->rigidBody->setUserIndex(KIND_BODY);
     state->rigidBody->setLinearVelocity(ToBt(body._velocity));
