@@ -376,3 +376,25 @@ TEST(RenderWindow, MultisamplingSmoothsEdgesAndReadsBack)
         }
     EXPECT_GT(grey, 10);
 }
+
+TEST(RenderWindow, OpensAtTheAskedSizeAndResizesItsFrame)
+{
+    auto window = Window::Create({.width = 90, .height = 160, .title = "size"});
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->DrawableSize(), IVec2(90, 160));
+    std::vector<WindowEvent> events{WindowEvent{.type = WindowEventType::Back}};
+    window->PollEvents(events);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front().type, WindowEventType::Back) << "polling appends, never clears";
+    const double before = window->Realtime();
+    EXPECT_GE(window->Realtime(), before);
+
+    World world;
+    auto renderer = Renderer::Create(world, *window);
+    ASSERT_NE(renderer, nullptr);
+    world.RunFrame(1.0f / 60.0f);
+    const Image frame = Screenshot::ReadFrame(window->DrawableSize());
+    EXPECT_EQ(frame.width, 90);
+    EXPECT_EQ(frame.height, 160);
+    EXPECT_GT(frame.PixelAt(45, 80).b, 0.5f) << "with no camera the frame is plain sky";
+}
