@@ -10,7 +10,7 @@
 namespace app
 {
 int Launcher::Main(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err,
-                   const std::function<void(Application&)>& install)
+                   const Install& install)
 {
     std::string error;
     const auto options = AppOptions::Parse(args, error);
@@ -30,8 +30,9 @@ int Launcher::Main(const std::vector<std::string_view>& args, std::ostream& out,
         return 0;
     }
     Application application(*options);
-    if (install)
-        install(application);
-    return application.Run();
+    std::shared_ptr<void> game = install ? install(application) : nullptr;
+    const int status = application.Run();
+    game.reset();
+    return status;
 }
 } // namespace app

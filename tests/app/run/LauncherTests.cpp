@@ -1,3 +1,4 @@
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -47,13 +48,16 @@ TEST(Launcher, InstallsTheGameBeforeTheRun)
     std::ostringstream out;
     std::ostringstream err;
     bool booted = false;
-    const int status =
-        Launcher::Main({"--headless", "--frames", "1", "--seed", "42"}, out, err,
-                       [&](app::Application& application)
-                       {
-                           application.SetBoot([&](engine::World&, const app::AppOptions& options)
-                                               { booted = options.seed == 42; });
-                       });
-    EXPECT_EQ(status, 0);
+    std::weak_ptr<int> root;
+    auto install = [&](app::Application& application) -> std::shared_ptr<void>
+    {
+        application.SetBoot([&](engine::World&, const app::AppOptions& options)
+                            { booted = options.seed == 42; });
+        auto game = std::make_shared<int>(7);
+        root = game;
+        return game;
+    };
+    EXPECT_EQ(Launcher::Main({"--headless", "--frames", "1", "--seed", "42"}, out, err, install), 0);
     EXPECT_TRUE(booted);
+    EXPECT_TRUE(root.expired()); // the game's root went with the run
 }
