@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
@@ -46,7 +48,8 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const
 {
     const Vec4 view = ViewMatrix() * Vec4(world, 1.0f);
     const Vec4 clip = ProjectionMatrix() * view;
-    // Behind the camera w is negative; dividing by |w| keeps x and y on the side a player expects.
+    // Behind the camera w is negative and x, y come out mirrored: callers check z < 0 for that.
+    // A point on the camera's own plane would divide by zero; nudge it.
     const float w = std::abs(clip.w) > 1e-6f ? clip.w : 1e-6f;
     const Vec2 ndc = Vec2(clip) / w;
     return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, view.z};

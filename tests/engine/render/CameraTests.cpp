@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
@@ -49,6 +51,8 @@ TEST(Camera, ProjectsWorldPointsWithoutAnyRenderer)
         EXPECT_NEAR(s.y, v.y * 960.0f, 1e-2f) << c.where;
     }
     EXPECT_LT(camera.WorldToViewportPoint({0.0f, 0.0f, -20.0f}).z, 0.0f) << "behind the camera";
+    const Vec3 beside = camera.WorldToViewportPoint({1.0f, 0.0f, -10.0f}); // on the camera's own plane
+    EXPECT_TRUE(std::isfinite(beside.x) && std::isfinite(beside.y)) << "never a division by zero";
 }
 
 TEST(Camera, TopOfTheFieldOfViewMeetsTheTopOfTheScreen)
