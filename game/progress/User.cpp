@@ -89,6 +89,26 @@ void User::RestoreFromRecord()
     Refill(_deliveredFossils, record.DeliveredFossils);
     _destroyedWallCount.SetValue(record.DestroyedWallCount);
     Refill(_activatedProposals, record.ActivatedProposals);
+    // Bought looks are progress too: they come back with the rest.
+    Refill(_unlockedSkins, record.UnlockedSkins);
+    Refill(_appliedSkins, record.AppliedSkins);
+    Refill(_unlockedSkinColors, record.UnlockedSkinColors);
+    Refill(_appliedSkinColor, record.AppliedSkinColor);
+}
+
+template <class K, class V>
+void User::SubscribeSkinWriteBack(const engine::ReactiveDictionary<K, V>& live,
+                                  std::map<K, V> UserStorageData::*field)
+{
+    // A first unlock adds its model's entry, later ones replace it: both are written.
+    auto copy = [this, &live, field]
+    {
+        Record().*field = live.Items();
+        Save();
+    };
+    _subscriptions.Subscribe(live.ObserveAdd(), [copy](const engine::DictionaryAddEvent<K, V>&) { copy(); });
+    _subscriptions.Subscribe(live.ObserveReplace(),
+                             [copy](const engine::DictionaryReplaceEvent<K, V>&) { copy(); });
 }
 
 // Each handler copies the new value into the record and saves the whole record. Property handlers
@@ -151,6 +171,10 @@ void User::SubscribeWriteBack()
     // The day's offers ride along with the next save of anything else.
     s.Subscribe(_activatedProposals.ObserveCountChanged(),
                 [this](int) { Record().ActivatedProposals = _activatedProposals.Items(); });
+    SubscribeSkinWriteBack(_unlockedSkins, &UserStorageData::UnlockedSkins);
+    SubscribeSkinWriteBack(_appliedSkins, &UserStorageData::AppliedSkins);
+    SubscribeSkinWriteBack(_unlockedSkinColors, &UserStorageData::UnlockedSkinColors);
+    SubscribeSkinWriteBack(_appliedSkinColor, &UserStorageData::AppliedSkinColor);
 }
 
 // [Currency]

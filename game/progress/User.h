@@ -131,6 +131,9 @@ private:
     UserStorageData& Record();
     void RestoreFromRecord();
     void SubscribeWriteBack();
+    template <class K, class V>
+    void SubscribeSkinWriteBack(const engine::ReactiveDictionary<K, V>& live,
+                                std::map<K, V> UserStorageData::*field);
 
     LevelFlowController* _levelFlowController = nullptr;
     IAnalyticsService* _analyticsService = nullptr;

@@ -294,6 +294,25 @@ TEST_F(UserTest, DeliveringAFossilMovesItFromCollectedToDelivered)
     EXPECT_FALSE(run.user->DeliveredFossils().ContainsKey(ExhibitType::Dodo));
 }
 
+TEST_F(UserTest, BoughtLooksComeBackAfterARestart)
+{
+    {
+        GameRun run(store);
+        run.user->UnlockSkin(SkinModelType::Default, SkinPartType::Manitou);
+        run.user->ApplySkin(SkinModelType::Default, SkinPartType::Manitou);
+        run.user->UnlockSkin(SkinModelType::Default, SkinColorType::Red);
+        run.user->UnlockSkin(SkinModelType::Default, SkinColorType::Blue);
+        run.user->ApplySkin(SkinModelType::Default, SkinColorType::Blue);
+    }
+    GameRun second(store);
+    EXPECT_EQ(*second.user->UnlockedSkins().Find(SkinModelType::Default),
+              std::vector<SkinPartType>{SkinPartType::Manitou});
+    EXPECT_EQ(*second.user->AppliedSkins().Find(SkinModelType::Default), SkinPartType::Manitou);
+    EXPECT_EQ(*second.user->UnlockedSkinColors().Find(SkinModelType::Default),
+              (std::vector<SkinColorType>{SkinColorType::Red, SkinColorType::Blue}));
+    EXPECT_EQ(*second.user->AppliedSkinColor().Find(SkinModelType::Default), SkinColorType::Blue);
+}
+
 TEST_F(UserTest, ADamagedRecordStartsAFreshPlayer)
 {
     store.SetString(UserStorageData::TYPE_NAME, R"({"MoneyCount": 900, "Cheat": true})");
