@@ -119,6 +119,20 @@ TEST_F(RenderTest, SampleSiteShowsItsObjectsWhereTheCameraProjectsThem)
     particles.SetMaterial(
         Material::Make({.name = "Spark", .baseColor = Color::FromHex(0xFFE14D), .unlit = true}));
     particles.Emit(20);
+    // A puff of sand dust from the crate's corner, drawn with the default lit bits.
+    GameObject& puff = _world.CreateObject("Dust");
+    puff.GetTransform().SetPosition({3.0f, 0.3f, 0.5f});
+    ParticleSystem& dust =
+        puff.AddComponent<ParticleSystem>(ParticleSystemDesc{.startLifetime = {2.0f, 2.0f},
+                                                             .startSpeed = {1.5f, 3.0f},
+                                                             .startSize = {0.25f, 0.4f},
+                                                             .gravityModifier = 0.3f,
+                                                             .shape = ParticleShape::Sphere,
+                                                             .sizeEnd = 0.5f,
+                                                             .colorStart = Color::FromHex(0xF3DDB5),
+                                                             .colorEnd = Color::FromHex(0xF3DDB5, 0.2f)});
+    dust.Emit(30);
+    dust.Simulate(0.3f);
 
     const Image image = Draw();
     ASSERT_FALSE(image.Empty());
@@ -149,7 +163,7 @@ TEST_F(RenderTest, SampleSiteShowsItsObjectsWhereTheCameraProjectsThem)
     EXPECT_LT(Luma(shadow), Luma(sand) * 0.8f) << "shadowed sand is darker";
 
     const RenderStats& stats = _renderer->Stats();
-    EXPECT_EQ(stats.particles, 20u);
+    EXPECT_EQ(stats.particles, 50u);
     EXPECT_GT(stats.triangles, 0u);
     EXPECT_GT(stats.shadowDrawCalls, 0);
 
