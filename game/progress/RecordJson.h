@@ -3,7 +3,10 @@
 // dictionary keys as names, floats always with a decimal point. Readers throw std::runtime_error
 // naming the member when a value has the wrong kind.
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -31,6 +34,9 @@ using OrderedJson = nlohmann::ordered_json;
 // writer prints exactly that text (110 becomes 110.0, 0.1f becomes 0.1).
 inline OrderedJson Float(float value)
 {
+    // JSON has no text for these; a broken value must not make the whole record unreadable.
+    if (!std::isfinite(value))
+        value = 0.0f;
     char buffer[32];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     *result.ptr = '\0';
@@ -46,6 +52,13 @@ inline int ReadInt(const Json& value, const std::string& member)
 {
     if (!value.is_number_integer())
         Fail(member, "an integer");
+    const bool fits =
+        value.is_number_unsigned()
+            ? value.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<std::int32_t>::max())
+            : value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                  value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+    if (!fits)
+        Fail(member, "a 32-bit integer");
     return value.get<int>();
 }
 

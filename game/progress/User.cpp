@@ -309,7 +309,7 @@ void User::SetLevelIndex(int value)
 
 void User::SetFuel(float value)
 {
-    _fuel.SetValue(value <= 0.0f ? 0.0f : value);
+    _fuel.SetValue(value <= 0.0f || !std::isfinite(value) ? 0.0f : value);
 }
 
 void User::CompleteTutorial(TutorialType type)

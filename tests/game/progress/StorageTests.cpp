@@ -1,6 +1,8 @@
 // Storage of the player's records: the exact stored texts, first start, and damaged saves.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/di/Container.h"
 #include "game/progress/ConsumableStorageData.h"
 #include "game/progress/MemoryPreferenceStore.h"
