@@ -489,9 +489,10 @@ void PhysicsWorld::AddBody(RigidBody& body)
         collider->_body = &body;
         s.colliders.push_back(collider);
     }
-    for (auto& cs : impl.colliders)
+    // Triggers keep their own objects; they only learn which body they ride on.
+    for (ColliderState* cs : impl.standalone)
     {
-        if (cs->object && cs->object->getUserIndex() == KIND_TRIGGER && !cs->collider->_body &&
+        if (cs->object->getUserIndex() == KIND_TRIGGER && !cs->collider->_body &&
             FindBody(*cs->collider) == &body)
             cs->collider->_body = &body;
     }
@@ -519,7 +520,7 @@ void PhysicsWorld::RemoveBody(RigidBody& body)
     impl.syncs.pop_back();
     body._state = nullptr;
 
-    for (auto& cs : impl.colliders)
+    for (ColliderState* cs : impl.standalone)
     {
         if (cs->collider->_body == &body)
             cs->collider->_body = nullptr;
@@ -561,6 +562,16 @@ void PhysicsWorld::RefreshBody(RigidBody& body)
             s->compound->addChildShape(inverse * ColliderPose(*collider),
                                        collider->_state->shape.shape.get());
         shape = s->compound.get();
+    }
+    if (!body._desc.isKinematic)
+    {
+        for (Collider* collider : s->colliders)
+        {
+            if (collider->Describe().kind == ColliderShape::Kind::TriangleMesh)
+                Log::Warning("PhysicsWorld: '" + body.Owner().Name() +
+                             "' is a moving body with a triangle mesh collider, which cannot move; make the "
+                             "mesh collider convex or the body kinematic");
+        }
     }
     rb.setCollisionShape(shape);
 

@@ -534,12 +534,13 @@ TEST_F(PhysicsTest, SleepingBodiesFallWhenWhatHeldThemGoesAway)
         ASSERT_TRUE(upper.GetComponent<RigidBody>()->IsSleeping());
         ASSERT_NEAR(upper.GetTransform().Position().y, 1.5f, 0.05f);
 
+        ObjectHandle lowerHandle = lower.Handle();
         c.removeSupport(world, lower);
         Run(1.0f);
         EXPECT_NEAR(upper.GetTransform().Position().y, 0.5f, 0.05f);
         world.DestroyImmediate(upper);
-        if (!lower.IsDestroyed())
-            world.DestroyImmediate(lower);
+        if (GameObject* left = world.Find(lowerHandle))
+            world.DestroyImmediate(*left);
         world.DestroyImmediate(ground);
     }
 }
