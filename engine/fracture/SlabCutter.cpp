@@ -96,7 +96,14 @@ std::vector<Vec2> MakeSites(const SlabCutDesc& desc, std::mt19937_64& rng)
     return sites;
 }
 
-Polygon CellOf(std::size_t index, const std::vector<Vec2>& sites, Vec2 half, std::vector<std::size_t>& order)
+struct Neighbour
+{
+    float dist2;
+    std::size_t index;
+    bool operator<(const Neighbour& o) const { return dist2 != o.dist2 ? dist2 < o.dist2 : index < o.index; }
+};
+
+Polygon CellOf(std::size_t index, const std::vector<Vec2>& sites, Vec2 half, std::vector<Neighbour>& order)
 {
     Vec2 site = sites[index];
     Polygon poly{{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
@@ -105,19 +112,22 @@ Polygon CellOf(std::size_t index, const std::vector<Vec2>& sites, Vec2 half, std
     for (std::size_t j = 0; j < sites.size(); ++j)
     {
         if (j != index)
-            order.push_back(j);
+            order.push_back({glm::dot(sites[j] - site, sites[j] - site), j});
     }
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b)
-              {
-                  float da = glm::dot(sites[a] - site, sites[a] - site);
-                  float db = glm::dot(sites[b] - site, sites[b] - site);
-                  return da != db ? da < db : a < b;
-              });
-    for (std::size_t j : order)
+    // Nearest first. A cell is nearly always finished by its few dozen nearest sites, so only
+    // those are sorted up front; the rest only if the cell still reaches that far.
+    constexpr std::size_t NEAREST = 32;
+    std::size_t sorted = std::min(order.size(), NEAREST);
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(sorted), order.end());
+    for (std::size_t k = 0; k < order.size(); ++k)
     {
-        Vec2 d = sites[j] - site;
-        float dist2 = glm::dot(d, d);
+        if (k == sorted)
+        {
+            std::sort(order.begin() + static_cast<std::ptrdiff_t>(k), order.end());
+            sorted = order.size();
+        }
+        std::size_t j = order[k].index;
+        float dist2 = order[k].dist2;
         // A site further than twice the cell's reach cannot cut it any more.
         float reach2 = 0.0f;
         for (Vec2 p : poly)
@@ -248,7 +258,7 @@ SlabCut SlabCutter::Cut(const SlabCutDesc& input)
     std::mt19937_64 rng(desc.seed);
     std::vector<Vec2> sites = MakeSites(desc, rng);
     Vec2 half{desc.size.x * 0.5f, desc.size.y * 0.5f};
-    std::vector<std::size_t> order;
+    std::vector<Neighbour> order;
     cut.shards.reserve(sites.size());
     for (std::size_t i = 0; i < sites.size(); ++i)
     {
