@@ -69,8 +69,8 @@ void* Cast(void* p)
     return static_cast<To*>(static_cast<From*>(p));
 }
 
-template <class C, class... Args>
-void CallConstruct(Container& container, C& object, void (C::*method)(Args...));
+template <class C, class B, class... Args>
+void CallConstruct(Container& container, C& object, void (B::*method)(Args...));
 } // namespace detail
 
 template <class T>
@@ -272,8 +272,9 @@ BindingBuilder<T> Container::BindInstance(T& instance)
 
 namespace detail
 {
-template <class C, class... Args>
-void CallConstruct(Container& container, C& object, void (C::*method)(Args...))
+// The Construct found may be a base class's (a component that adds no dependencies of its own).
+template <class C, class B, class... Args>
+void CallConstruct(Container& container, C& object, void (B::*method)(Args...))
 {
     (object.*method)(container.template ResolveParameter<Args>()...);
 }
