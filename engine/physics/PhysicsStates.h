@@ -136,6 +136,7 @@ struct BodyState
     btTransform restPose = btTransform::getIdentity();
     bool inWorld = false;
     bool wasAwake = false;
+    bool frozen = false; // settled and held still outside the pile's island until disturbed
 };
 
 struct JointState

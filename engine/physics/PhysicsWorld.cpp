@@ -128,6 +128,9 @@ struct PhysicsWorld::Impl
     std::size_t layerCursor = 0;             // round-robin position of the layer check
     std::vector<BodyState*> dynamicBodies;   // in the simulation and not kinematic
     std::vector<BodyState*> movingKinematic; // kinematic bodies woken by a move
+    std::vector<BodyState*> toFreeze;        // settled this step
+    std::vector<BodyState*> toThaw;          // frozen bodies something disturbed
+    bool quiet = false;                      // re-adding a body in place: wake nothing around it
     std::vector<std::unique_ptr<JointState>> joints;
     std::vector<TriggerPair> pairs;        // delivered enters not yet left, sorted
     std::vector<TriggerPair> scratchPairs; // this step's overlaps
@@ -508,6 +511,8 @@ void PhysicsWorld::RemoveBody(RigidBody& body)
     for (Collider* collider : s->colliders)
         DropPairsOf(*collider);
     RemoveFromWorld(*s);
+    for (auto* queue : {&impl.toThaw, &impl.toFreeze})
+        queue->erase(std::remove(queue->begin(), queue->end(), s), queue->end());
     body._velocity = FromBt(s->rigidBody->getLinearVelocity());
     body._angularVelocity = FromBt(s->rigidBody->getAngularVelocity());
 
@@ -577,7 +582,7 @@ void PhysicsWorld::RefreshBody(RigidBody& body)
 
     const RigidBodyDesc& d = body._desc;
     int flags = rb.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
-    if (d.isKinematic)
+    if (d.isKinematic || s->frozen)
     {
         // Zero mass also marks it static, which keeps thousands of held shards off Bullet's
         // per-body lists; this world puts it back to sleep once code stops moving it.
@@ -621,6 +626,7 @@ void PhysicsWorld::SetBodySimulated(RigidBody& body, bool simulated)
     BodyState* s = body._state;
     if (!s)
         return;
+    s->frozen = false;
     if (!simulated && s->inWorld)
     {
         for (Collider* collider : s->colliders)
@@ -646,7 +652,7 @@ void PhysicsWorld::AddToWorld(BodyState& s)
     _impl->world.addRigidBody(&rb, GroupOf(s.layer), static_cast<int>(_layers.CollisionMask(s.layer).value));
     rb.setGravity(d.useGravity ? ToBt(_desc.gravity) : btVector3(0, 0, 0));
     // A held (kinematic) body starts asleep and wakes when code moves it; a dynamic one starts awake.
-    if (d.isKinematic)
+    if (d.isKinematic || s.frozen)
     {
         rb.forceActivationState(ISLAND_SLEEPING);
     }
@@ -675,7 +681,8 @@ void PhysicsWorld::RemoveFromWorld(BodyState& s)
             joint->constraint.reset();
         }
     }
-    WakeTouching(*s.rigidBody);
+    if (!_impl->quiet)
+        WakeTouching(*s.rigidBody);
     _impl->world.removeRigidBody(s.rigidBody.get());
     s.inWorld = false;
     _impl->syncs[s.listIndex].inWorld = false;
@@ -695,9 +702,76 @@ void PhysicsWorld::WakeTouching(const btCollisionObject& object)
         const btCollisionObject* other = manifold->getBody0() == &object   ? manifold->getBody1()
                                          : manifold->getBody1() == &object ? manifold->getBody0()
                                                                            : nullptr;
-        if (other && !other->isStaticOrKinematicObject())
+        if (!other)
+            continue;
+        if (!other->isStaticOrKinematicObject())
             const_cast<btCollisionObject*>(other)->activate(true);
+        else if (other->getUserIndex() == KIND_BODY)
+            QueueThaw(*static_cast<BodyState*>(other->getUserPointer()));
     }
+}
+
+void PhysicsWorld::QueueThaw(BodyState& s)
+{
+    if (s.frozen && std::find(_impl->toThaw.begin(), _impl->toThaw.end(), &s) == _impl->toThaw.end())
+        _impl->toThaw.push_back(&s);
+}
+
+void PhysicsWorld::SetFrozen(BodyState& s, bool frozen)
+{
+    if (s.frozen == frozen || !s.inWorld)
+        return;
+    s.frozen = frozen;
+    s.slowTime = 0.0f;
+    _impl->quiet = true;
+    RefreshBody(*s.body);
+    _impl->quiet = false;
+}
+
+void PhysicsWorld::Thaw(RigidBody& body)
+{
+    if (body._state && body._state->frozen)
+        SetFrozen(*body._state, false);
+}
+
+void PhysicsWorld::ApplyFreezing()
+{
+    Impl& impl = *_impl;
+    // A fast awake body coming at a frozen one sets it loose before they touch: a manifold
+    // exists as soon as their bounds (grown by a step of motion) overlap, a step ahead of contact.
+    constexpr float THAW_SPEED = 0.5f; // m/s
+    for (int m = 0; m < impl.dispatcher.getNumManifolds(); ++m)
+    {
+        btPersistentManifold* manifold = impl.dispatcher.getManifoldByIndexInternal(m);
+        const btCollisionObject* a = manifold->getBody0();
+        const btCollisionObject* b = manifold->getBody1();
+        for (int side = 0; side < 2; ++side)
+        {
+            const btCollisionObject* held = side == 0 ? a : b;
+            const btCollisionObject* mover = side == 0 ? b : a;
+            if (held->getUserIndex() != KIND_BODY || mover->isStaticOrKinematicObject() || !mover->isActive())
+                continue;
+            auto* state = static_cast<BodyState*>(held->getUserPointer());
+            if (state->frozen && static_cast<const btRigidBody*>(mover)->getLinearVelocity().length2() >
+                                     THAW_SPEED * THAW_SPEED)
+                QueueThaw(*state);
+        }
+    }
+    std::vector<BodyState*> thaw;
+    thaw.swap(impl.toThaw);
+    for (BodyState* s : thaw)
+        SetFrozen(*s, false);
+    std::vector<BodyState*> freeze;
+    freeze.swap(impl.toFreeze);
+    for (BodyState* s : freeze)
+        SetFrozen(*s, true);
+    // Keep the capacity: steady steps allocate nothing.
+    thaw.clear();
+    freeze.clear();
+    if (impl.toThaw.capacity() < thaw.capacity())
+        impl.toThaw.swap(thaw);
+    if (impl.toFreeze.capacity() < freeze.capacity())
+        impl.toFreeze.swap(freeze);
 }
 
 // [SECTION] Joints
@@ -773,6 +847,8 @@ bool PhysicsWorld::IsJointConnected(const HingeJoint& joint) const
 void PhysicsWorld::SyncTransforms()
 {
     Impl& impl = *_impl;
+    // Before the step, so that re-added bodies get their contacts back before triggers are read.
+    ApplyFreezing();
     bool refilter = impl.layersVersion != _layers.Version();
     impl.layersVersion = _layers.Version();
     // Layers change rarely and without notice: look at a slice of the bodies each step (all of
@@ -899,6 +975,10 @@ void PhysicsWorld::Settle(BodyState& s, float seconds)
         rb.setLinearVelocity(btVector3(0, 0, 0));
         rb.setAngularVelocity(btVector3(0, 0, 0));
     }
+    // Still for long while its pile keeps moving: it leaves the pile until disturbed, so the
+    // rest of the pile can fall asleep without it.
+    if (s.slowTime >= 1.5f * _desc.sleepDelay && !s.frozen)
+        _impl->toFreeze.push_back(&s);
 }
 
 // [SECTION] Trigger pairs

@@ -93,6 +93,7 @@ public:
     void RemoveJoint(HingeJoint& joint);
     void RefreshJoint(HingeJoint& joint);
     bool IsJointConnected(const HingeJoint& joint) const;
+    void Thaw(RigidBody& body); // a settled body left its pile: bring it back before touching it
 
     struct Impl;
 
@@ -103,6 +104,9 @@ private:
     void DropPairsOf(Collider& collider);
     void Settle(detail::BodyState& state, float seconds);
     void WakeTouching(const btCollisionObject& object);
+    void QueueThaw(detail::BodyState& state);
+    void SetFrozen(detail::BodyState& state, bool frozen);
+    void ApplyFreezing();
     std::vector<RaycastHit> CastRay(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
                                     QueryTriggers triggers, bool all);
     std::vector<RaycastHit> CastSphere(Vec3 origin, float radius, Vec3 direction, float maxDistance,

@@ -73,6 +73,7 @@ void RigidBody::SetUseGravity(bool useGravity)
 {
     if (_desc.useGravity == useGravity)
         return;
+    Thaw();
     _desc.useGravity = useGravity;
     if (!_state)
         return;
@@ -88,6 +89,8 @@ void RigidBody::SetKinematic(bool isKinematic)
     if (_desc.isKinematic == isKinematic)
         return;
     _desc.isKinematic = isKinematic;
+    if (_state)
+        _state->frozen = false;
     if (_state)
         _world->RefreshBody(*this);
 }
@@ -128,6 +131,7 @@ Vec3 RigidBody::Velocity() const
 
 void RigidBody::SetVelocity(Vec3 velocity)
 {
+    Thaw();
     if (!Finite(velocity))
         return;
     _velocity = velocity;
@@ -146,6 +150,7 @@ Vec3 RigidBody::AngularVelocity() const
 
 void RigidBody::SetAngularVelocity(Vec3 angularVelocity)
 {
+    Thaw();
     if (!Finite(angularVelocity))
         return;
     _angularVelocity = angularVelocity;
@@ -169,6 +174,7 @@ Quat RigidBody::Rotation() const
 
 void RigidBody::AddForce(Vec3 force, ForceMode mode)
 {
+    Thaw();
     if (!_state || !_state->inWorld || _desc.isKinematic || !Finite(force) || force == Vec3{0.0f})
         return;
     btRigidBody& rb = *_state->rigidBody;
@@ -192,6 +198,7 @@ void RigidBody::AddForce(Vec3 force, ForceMode mode)
 
 void RigidBody::AddTorque(Vec3 torque, ForceMode mode)
 {
+    Thaw();
     if (!_state || !_state->inWorld || _desc.isKinematic || !Finite(torque) || torque == Vec3{0.0f})
         return;
     btRigidBody& rb = *_state->rigidBody;
@@ -222,11 +229,19 @@ void RigidBody::AddTorque(Vec3 torque, ForceMode mode)
 
 bool RigidBody::IsSleeping() const
 {
-    return _state && _state->inWorld && !_desc.isKinematic && !_state->rigidBody->isActive();
+    return _state && _state->inWorld && !_desc.isKinematic &&
+           (_state->frozen || !_state->rigidBody->isActive());
+}
+
+void RigidBody::Thaw()
+{
+    if (_state && _state->frozen)
+        _world->Thaw(*this);
 }
 
 void RigidBody::WakeUp()
 {
+    Thaw();
     if (_state && _state->inWorld)
         _state->rigidBody->activate(true);
 }

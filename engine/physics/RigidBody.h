@@ -112,6 +112,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    void Thaw();
 
     PhysicsWorld* _world = nullptr;
     detail::BodyState* _state = nullptr; // owned by the physics world

@@ -545,6 +545,38 @@ TEST_F(PhysicsTest, SleepingBodiesFallWhenWhatHeldThemGoesAway)
     }
 }
 
+TEST_F(PhysicsTest, SettledPieceInABusyPileStillAnswersHitsAndPushes)
+{
+    Ground();
+    RigidBodyDesc settling;
+    settling.settles = true;
+    GameObject& piece = Crate("Piece", {0.0f, 0.25f, 0.0f}, Vec3{0.5f}, settling);
+    // A neighbour that keeps rocking keeps the pile's island awake.
+    GameObject& rocker = Crate("Rocker", {0.6f, 0.25f, 0.0f}, Vec3{0.5f}, settling);
+    auto& rockerBody = *rocker.GetComponent<RigidBody>();
+    for (int i = 0; i < 100; ++i)
+    {
+        rockerBody.SetAngularVelocity({0.0f, i % 20 < 10 ? 2.0f : -2.0f, 0.0f});
+        world.RunFrame(STEP);
+    }
+    auto& body = *piece.GetComponent<RigidBody>();
+    EXPECT_TRUE(body.IsSleeping());
+    Vec3 rest = piece.GetTransform().Position();
+
+    // Hit by a fast ball from the other side.
+    GameObject& ball = Ball("Ball", {-3.0f, 0.25f, 0.0f}, 0.2f, RigidBodyDesc{.mass = 5.0f});
+    ball.GetComponent<RigidBody>()->SetVelocity({8.0f, 0.0f, 0.0f});
+    Run(0.5f);
+    EXPECT_GT(glm::distance(piece.GetTransform().Position(), rest), 0.1f);
+
+    // Pushed by the game.
+    Run(3.0f);
+    rest = piece.GetTransform().Position();
+    body.AddForce({0.0f, 0.0f, 3.0f}, ForceMode::VelocityChange);
+    Run(0.5f);
+    EXPECT_GT(piece.GetTransform().Position().z - rest.z, 0.3f);
+}
+
 TEST_F(PhysicsTest, SettlingHelpNeverHoldsAPieceInTheAir)
 {
     RigidBodyDesc settling;
