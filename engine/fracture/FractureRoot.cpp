@@ -111,6 +111,12 @@ bool FractureRoot::ActivateShard(FractureShard& shard)
     body->WakeUp();
     if (FractureSystem* system = GetWorld().Service<FractureSystem>())
         system->RaiseShardActivated(shard, *this);
+    else if (!_warnedNoSystem)
+    {
+        _warnedNoSystem = true;
+        Log::Warning("FractureRoot '" + Owner().Name() +
+                     "': no FractureSystem in this world, so nobody hears that its shards are freed");
+    }
     return true;
 }
 

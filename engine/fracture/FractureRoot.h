@@ -82,5 +82,6 @@ private:
     std::vector<FractureShard*> _attached;
     FractureSimulationMode _mode = FractureSimulationMode::Inactive;
     bool _allowActivators = true;
+    bool _warnedNoSystem = false;
 };
 } // namespace engine
