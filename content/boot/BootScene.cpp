@@ -5,7 +5,10 @@
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/config/LevelSettings.h"
+#include "game/shared/LevelEnvironmentType.h"
 #include "game/shell/StartupManager.h"
 
 namespace content
@@ -73,6 +76,26 @@ void Build(engine::SceneContext& context)
 void BootScene::Register(engine::World& world)
 {
     world.Scenes().Register(NAME, &Build);
+}
+
+void BootScene::RegisterMissingDayScenes(engine::World& world, const game::LevelSettings& levelSettings)
+{
+    constexpr int FIRST_DAYS = 2; // the tutorial day and the first main day
+    for (int levelIndex = 0; levelIndex < FIRST_DAYS; ++levelIndex)
+    {
+        for (const auto& [environment, name] : game::EnumTraits<game::LevelEnvironmentType>::VALUES)
+        {
+            const game::LevelSceneConfig& scenes = levelSettings.GetSceneConfigAt(levelIndex, environment);
+            for (const std::string& sceneName : {scenes.StaticSceneName, scenes.SceneName})
+            {
+                if (sceneName.empty() || world.Scenes().Has(sceneName))
+                    continue;
+                engine::Log::Warning("boot: the scene \"" + sceneName +
+                                     "\" is not made yet; an empty one stands in");
+                world.Scenes().Register(sceneName, [](engine::SceneContext&) {});
+            }
+        }
+    }
 }
 
 void BootScene::RegisterMissingInterfaceScene(engine::World& world)

@@ -51,6 +51,7 @@ void GameRoot::Boot()
 
     BootScene::Register(_world);
     BootScene::RegisterMissingInterfaceScene(_world);
+    BootScene::RegisterMissingDayScenes(_world, _settings.Level);
     _world.Scenes().LoadNow(BootScene::NAME, engine::LoadSceneMode::Single);
 }
 

@@ -13,6 +13,12 @@ std::string SettingsAssets::Folder()
 
 void SettingsAssets::Load(const std::string& folder)
 {
+    // The balance tables ship as documents of their own; the remote service may replace them later.
+    Level = LevelSettings::LoadBuiltIn();
+    Resource = ResourceSettings::LoadBuiltIn();
+    Upgrade = UpgradeSettings::LoadBuiltIn();
+    Proposal = ProposalSettings::LoadBuiltIn();
+
     nlohmann::json loading = SettingsJson::LoadAsset(folder, LoadingSettings::ASSET_NAME);
     if (loading.is_object())
         Loading.ReadJson(loading);
