@@ -1,10 +1,10 @@
 #pragma once
-// Stand-in until the publisher services are built: the analytics that report nothing.
+// The stand-alone analytics: every event is dropped.
 #include "game/services/IAnalyticsService.h"
 
 namespace game
 {
-class DefaultAnalyticsService : public IAnalyticsService
+class DefaultAnalyticsService final : public IAnalyticsService
 {
 public:
     void TrackStart(int) override {}

@@ -1,7 +1,10 @@
 #include "game/shell/AnalyticsServiceController.h"
 
+#include "engine/core/World.h"
 #include "engine/di/Container.h"
+#include "game/progress/IProgressData.h"
 #include "game/services/DefaultAnalyticsService.h"
+#include "game/services/OrvexAnalyticsService.h"
 #include "game/shell/PublisherHelper.h"
 
 namespace game
@@ -11,9 +14,13 @@ std::unique_ptr<IAnalyticsService> AnalyticsServiceController::GetService(engine
     switch (PublisherHelper::GetTargetCompany())
     {
     case PublisherType::Orvex:
+    {
+        auto service = std::make_unique<OrvexAnalyticsService>();
+        context.Inject(*service);
+        return service;
+    }
     case PublisherType::None:
     {
-        // The publisher's own analytics sink is not built yet; both answer with the silent one.
         auto service = std::make_unique<DefaultAnalyticsService>();
         context.Inject(*service);
         return service;

@@ -1,15 +1,24 @@
 #include "game/shell/ProjectContextInstaller.h"
 
 #include "game/config/IRemoteConfigService.h"
+#include "game/infrastructure/AudioManager.h"
+#include "game/infrastructure/HapticFeedbackManager.h"
+#include "game/infrastructure/ParticlesManager.h"
+#include "game/infrastructure/PoolManager.h"
 #include "game/museum/ExhibitController.h"
 #include "game/progress/IPreferenceStore.h"
 #include "game/progress/LoadStorageDataCommand.h"
 #include "game/progress/SaveStorageDataCommand.h"
 #include "game/progress/Storage.h"
 #include "game/progress/User.h"
+#include "game/services/IAdvertisingService.h"
+#include "game/services/IRateUsService.h"
 #include "game/settings/SettingsAssets.h"
+#include "game/shell/AdvertisingServiceController.h"
 #include "game/shell/AnalyticsServiceController.h"
+#include "game/shell/InGameDataContainer.h"
 #include "game/shell/LevelFlowController.h"
+#include "game/shell/RateUsServiceController.h"
 #include "game/shell/RemoteConfigServiceController.h"
 
 namespace game
@@ -48,6 +57,7 @@ void ProjectContextInstaller::InstallSettings(engine::di::Container& container)
 void ProjectContextInstaller::InstallControllers(engine::di::Container& container)
 {
     container.Bind<LevelFlowController>();
+    container.Bind<InGameDataContainer>();
     container.Bind<ExhibitController>();
 }
 
@@ -56,15 +66,21 @@ void ProjectContextInstaller::InstallTemplates(engine::di::Container&)
     // The audio listener's template joins here once the sound managers exist.
 }
 
-void ProjectContextInstaller::InstallManagers(engine::di::Container&)
+void ProjectContextInstaller::InstallManagers(engine::di::Container& container)
 {
-    // Made in this order once their templates exist: PoolManager, AudioManager, ParticlesManager,
-    // UIOverlayMessage, HapticFeedbackManager, UIFader, UIIntermissionController (InstallManager<T>).
+    // In this order; the overlay message, the fader and the interstitial countdown join once their
+    // screens are made.
+    InstallManager<PoolManager>(container);
+    InstallManager<AudioManager>(container);
+    InstallManager<ParticlesManager>(container);
+    InstallManager<HapticFeedbackManager>(container);
 }
 
 void ProjectContextInstaller::InstallServices(engine::di::Container& container)
 {
+    container.Bind<IAdvertisingService>().FromMethod(&AdvertisingServiceController::GetService);
     container.Bind<IAnalyticsService>().FromMethod(&AnalyticsServiceController::GetService);
+    container.Bind<IRateUsService>().FromMethod(&RateUsServiceController::GetService);
     container.Bind<IRemoteConfigService>().FromMethod(&RemoteConfigServiceController::GetService);
 }
 
