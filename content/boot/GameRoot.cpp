@@ -1,6 +1,7 @@
 #include "content/boot/GameRoot.h"
 
 #include "content/boot/BootScene.h"
+#include "content/boot/ManagerTemplates.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/progress/DevicePreferenceStore.h"
@@ -43,6 +44,7 @@ void GameRoot::Boot()
 {
     BindPlatform();
     _settings.Load(_options.settingsDir.empty() ? game::SettingsAssets::Folder() : _options.settingsDir);
+    ManagerTemplates::Register(_world);
     _installer = std::make_unique<game::ProjectContextInstaller>(_world, _settings);
     _installer->InstallBindings(_container);
     _installer->InjectQueued(_container);

@@ -5,13 +5,18 @@
 #include "engine/core/World.h"
 #include "game/config/IPublisherRemoteValues.h"
 #include "game/config/RemoteValuesFile.h"
+#include "game/infrastructure/AudioManager.h"
+#include "game/infrastructure/HapticFeedbackManager.h"
+#include "game/infrastructure/ParticlesManager.h"
+#include "game/infrastructure/PoolManager.h"
 #include "game/progress/CurrencyHelper.h"
 #include "game/progress/MemoryPreferenceStore.h"
 #include "game/progress/User.h"
 #include "game/settings/SettingsAssets.h"
+#include "game/shell/InGameDataContainer.h"
 #include "game/shell/InjectedManager.h"
-#include "game/shell/ProjectContextInstaller.h"
 #include "game/shell/LevelFlowController.h"
+#include "game/shell/ProjectContextInstaller.h"
 #include "game/shell/PublisherHelper.h"
 #include "game/shell/RemoteConfigServiceController.h"
 #include "tests/TestSupport.h"
@@ -38,6 +43,18 @@ protected:
     void DeInit() override { calls.push_back("DeInit"); }
 };
 
+template <class T> void RegisterBareTemplate(engine::World& world)
+{
+    world.Templates().Register(T::GetManager(),
+                               [](engine::TemplateContext& context) -> engine::GameObject&
+                               {
+                                   engine::GameObject& object =
+                                       context.world.CreateObject(T::TYPE_NAME, context.parent);
+                                   object.AddComponent<T>();
+                                   return object;
+                               });
+}
+
 // The project container of one run over a store in memory, built as the game builds it.
 struct Project
 {
@@ -56,6 +73,10 @@ struct Project
         container.BindInstance<IPreferenceStore>(store);
         container.BindInstance<IPublisherRemoteValues>(remoteValues);
         world.SetProjectContainer(&container);
+        RegisterBareTemplate<PoolManager>(world);
+        RegisterBareTemplate<AudioManager>(world);
+        RegisterBareTemplate<ParticlesManager>(world);
+        RegisterBareTemplate<HapticFeedbackManager>(world);
     }
     void Install()
     {
@@ -129,6 +150,19 @@ TEST(ProjectInstall, TheProgressIsOnTheStoreOnceTheProjectStartsAndIsSavedAgainA
     EXPECT_EQ(project.store.WriteCount(), writes + 1);
     // The last save keeps the fuel of the last fuel save.
     EXPECT_NE(project.store.GetString(UserStorageData::TYPE_NAME).find("\"Fuel\": 110.0"), std::string::npos);
+}
+
+TEST(ManagerTemplates, TheProjectsManagersAreMadeOnceUnderThePersistentRoot)
+{
+    Project project;
+    project.Install();
+    PoolManager* pools = project.container.TryResolve<PoolManager>();
+    ASSERT_NE(pools, nullptr);
+    EXPECT_NE(project.container.TryResolve<AudioManager>(), nullptr);
+    EXPECT_NE(project.container.TryResolve<ParticlesManager>(), nullptr);
+    EXPECT_NE(project.container.TryResolve<HapticFeedbackManager>(), nullptr);
+    EXPECT_EQ(&pools->Owner().GetTransform().Root().Owner(), &project.installer.ProjectRoot());
+    EXPECT_NE(project.container.TryResolve<InGameDataContainer>(), nullptr);
 }
 
 TEST(ManagerTemplates, AreFoundByTypeNameMadeOnceInjectedAndKeptAcrossScenes)
