@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/autopilot/AutoplayGame.h"
 #include "app/run/Application.h"
 #include "app/run/Launcher.h"
 #include "content/boot/GameRoot.h"
@@ -14,6 +15,8 @@ namespace
 std::shared_ptr<void> InstallGame(app::Application& application)
 {
     const app::AppOptions& options = application.Options();
+    if (options.autoplay)
+        return app::autopilot::AutoplayGame::Install(application);
     auto game = std::make_shared<content::GameRoot>(
         application.GetWorld(), content::GameBootOptions{options.dataDir, options.remoteConfig, ""});
     content::GameRoot* root = game.get(); // owned by the launcher for the run

@@ -17,7 +17,20 @@ struct Flag
     const char* value; // the value's placeholder in the help; null for a switch
     const char* help;
     std::function<bool(AppOptions&, std::string_view, std::string&)> apply;
+    const char* secondValue = nullptr; // a second value's placeholder, for flags that take two
+    std::function<bool(AppOptions&, std::string_view, std::string&)> applySecond = {};
 };
+
+bool ParseSeconds(std::string_view text, double& out)
+{
+    double value = 0.0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !(value > 0.0) ||
+        value > 1.0e6)
+        return false;
+    out = value;
+    return true;
+}
 
 bool ParseInt(std::string_view text, int low, int high, int& out)
 {
@@ -98,6 +111,18 @@ const std::vector<Flag>& Flags()
         {"--screenshot", "FILE", "save the last frame as a PNG image in FILE (with --frames N, default 60)",
          [](AppOptions& o, std::string_view v, std::string& e)
          { return PathFlag("--screenshot", v, o.screenshot, e); }},
+        {"--screenshot-every", "SECONDS",
+         "save a frame as a PNG image in DIR every SECONDS of game time (with --headless too)",
+         [](AppOptions& o, std::string_view v, std::string& e)
+         {
+             if (ParseSeconds(v, o.screenshotEvery))
+                 return true;
+             e = "--screenshot-every: '" + std::string(v) + "' is not a number of seconds above 0";
+             return false;
+         },
+         "DIR",
+         [](AppOptions& o, std::string_view v, std::string& e)
+         { return PathFlag("--screenshot-every", v, o.screenshotDir, e); }},
         {"--frames", "N", "quit after N frames",
          [](AppOptions& o, std::string_view v, std::string& e)
          { return CountFlag("--frames", v, o.frames, e); }},
@@ -174,6 +199,17 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string_view>&
         }
         if (!flag->apply(options, value, error))
             return std::nullopt;
+        if (flag->secondValue)
+        {
+            if (inlineValue || i + 1 >= args.size())
+            {
+                error = std::string(flag->name) + " needs two values (" + flag->value + " " +
+                        flag->secondValue + ")";
+                return std::nullopt;
+            }
+            if (!flag->applySecond(options, args[++i], error))
+                return std::nullopt;
+        }
     }
     if (options.headless && !options.screenshot.empty())
     {
@@ -200,7 +236,8 @@ std::string AppOptions::HelpText()
                        "Flags:\n";
     for (const Flag& flag : Flags())
     {
-        std::string left = std::string("  ") + flag.name + (flag.value ? std::string(" ") + flag.value : "");
+        std::string left = std::string("  ") + flag.name + (flag.value ? std::string(" ") + flag.value : "") +
+                           (flag.secondValue ? std::string(" ") + flag.secondValue : "");
         if (left.size() < 24)
             left.resize(24, ' ');
         else

@@ -17,11 +17,13 @@ struct AppOptions
     int days = 0;           // days to play before quitting; 0 = no limit
     std::uint64_t seed = 1; // the one random source of the run
     bool seedGiven = false;
-    std::string dataDir;      // empty: the platform's user data folder
-    std::string remoteConfig; // a JSON file of remote variables; empty: built-in defaults
-    std::string screenshot;   // a PNG written after the last frame
-    int frames = 0;           // frames to run before quitting; 0 = no limit
-    int width = 540;          // window size in points
+    std::string dataDir;          // empty: the platform's user data folder
+    std::string remoteConfig;     // a JSON file of remote variables; empty: built-in defaults
+    std::string screenshot;       // a PNG written after the last frame
+    double screenshotEvery = 0.0; // seconds of game time between saved frames; 0 = none
+    std::string screenshotDir;    // where those frames go
+    int frames = 0;               // frames to run before quitting; 0 = no limit
+    int width = 540;              // window size in points
     int height = 960;
     bool sizeGiven = false;
 

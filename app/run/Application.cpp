@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "app/run/WindowFrameHost.h"
@@ -127,8 +128,23 @@ int Application::Run()
 
 void Application::RunHeadless()
 {
+    // Frames saved along a headless run are drawn in an offscreen window; the clock stays fixed.
+    std::unique_ptr<IFrameHost> host;
+    if (_options.screenshotEvery > 0.0 && _hostFactory)
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0); // a driver chosen by the caller is kept
+        host = _hostFactory(_world, _options);
+        if (!host)
+            engine::Log::Warning("No offscreen window to draw in: --screenshot-every saves no frames");
+    }
     while (KeepRunning())
+    {
+        if (host)
+            host->BeginFrame(_world);
         _world.RunFrame(FRAME_TIME);
+        if (host)
+            host->EndFrame(_world);
+    }
 }
 
 bool Application::RunWithHost()

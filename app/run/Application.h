@@ -1,7 +1,8 @@
 #pragma once
 // [SECTION] Application: owns the World and runs the frame loop.
 //
-// Headless: fixed 1/60 s frames on the virtual clock, no window, no sleeping. With a window: the
+// Headless: fixed 1/60 s frames on the virtual clock, no window, no sleeping (with
+// --screenshot-every, an offscreen window draws the frames to be saved). With a window: the
 // frame host (made by the host factory) polls input, draws and paces the loop to 60 frames per
 // second. Either way the run stops after --frames N frames or when something asks to quit, then
 // runs the exit hooks, prints a short report and returns non-zero if any error was logged.

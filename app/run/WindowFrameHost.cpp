@@ -1,6 +1,8 @@
 #include "app/run/WindowFrameHost.h"
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "engine/canvas/CanvasSystem.h"
@@ -24,6 +26,19 @@ std::unique_ptr<WindowFrameHost> WindowFrameHost::Create(engine::World& world, c
         canvases->SetScreenSize(engine::Vec2(host->_window->DrawableSize()));
     host->_screenshot = options.screenshot;
     host->_screenshotFrame = static_cast<std::uint64_t>(options.frames);
+    host->_screenshotEvery = options.screenshotEvery;
+    host->_screenshotDir = options.screenshotDir;
+    if (host->_screenshotEvery > 0.0 && !host->_screenshotDir.empty())
+    {
+        std::error_code ec;
+        std::filesystem::create_directories(host->_screenshotDir, ec);
+        if (ec)
+        {
+            engine::Log::Warning("No frames are saved: cannot make the folder " + host->_screenshotDir +
+                                 " (" + ec.message() + ")");
+            host->_screenshotEvery = 0.0;
+        }
+    }
     return host;
 }
 
@@ -67,7 +82,24 @@ void WindowFrameHost::EndFrame(engine::World& world)
         if (engine::Screenshot::Capture(_screenshot, size))
             engine::Log::Info("Saved the frame to " + _screenshot);
     }
+    SaveTimedScreenshot(world, size);
     _window->Present();
+}
+
+void WindowFrameHost::SaveTimedScreenshot(engine::World& world, engine::IVec2 size)
+{
+    const double now = world.GetTime().GameTime();
+    if (_screenshotEvery <= 0.0 || now < _nextScreenshot)
+        return;
+    // A long stall saves one frame, not one per missed mark.
+    while (_nextScreenshot <= now)
+        _nextScreenshot += _screenshotEvery;
+    char name[64];
+    std::snprintf(name, sizeof name, "frame_%06llu.png",
+                  static_cast<unsigned long long>(world.GetTime().FrameCount()));
+    const std::string path = (std::filesystem::path(_screenshotDir) / name).string();
+    if (!engine::Screenshot::Capture(path, size))
+        engine::Log::Warning("Could not save the frame to " + path);
 }
 
 double WindowFrameHost::Now() const

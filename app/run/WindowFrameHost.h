@@ -2,7 +2,7 @@
 // The default frame host: the game's window with its renderer and interface canvas. Window
 // events go to the world's InputSystem (pointers, back key, resizes); after the world's frame
 // (whose Render phase drew the 3D scene) it draws the canvases on top, takes the --screenshot on
-// the last frame and shows the frame.
+// the last frame (and every --screenshot-every seconds) and shows the frame.
 #include <memory>
 #include <vector>
 
@@ -34,7 +34,12 @@ private:
     std::unique_ptr<engine::Renderer> _renderer;
     engine::ui::CanvasRenderer _canvasRenderer;
     std::vector<engine::WindowEvent> _events; // reused each frame
+    void SaveTimedScreenshot(engine::World& world, engine::IVec2 size);
+
     std::string _screenshot;
     std::uint64_t _screenshotFrame = 0;
+    double _screenshotEvery = 0.0; // --screenshot-every: game seconds between saved frames
+    std::string _screenshotDir;
+    double _nextScreenshot = 0.0;
 };
 } // namespace app

@@ -70,6 +70,14 @@ TEST(AppOptions, GoodCommandLines)
              EXPECT_EQ(o.frames, AppOptions::DEFAULT_SCREENSHOT_FRAMES);
          }},
         {{"--screenshot", "shot.png", "--frames", "3"}, [](const AppOptions& o) { EXPECT_EQ(o.frames, 3); }},
+        {{"--headless", "--screenshot-every", "2.5", "shots", "--days", "3"},
+         [](const AppOptions& o)
+         {
+             EXPECT_DOUBLE_EQ(o.screenshotEvery, 2.5);
+             EXPECT_EQ(o.screenshotDir, "shots");
+             EXPECT_EQ(o.days, 3);
+             EXPECT_EQ(o.frames, 0); // the run is not cut short
+         }},
         {{"--frames", "1", "--frames", "9"},
          [](const AppOptions& o) { EXPECT_EQ(o.frames, 9); }}, // last wins
         {{"--help"}, [](const AppOptions& o) { EXPECT_TRUE(o.help); }},
@@ -120,6 +128,13 @@ TEST(AppOptions, BadCommandLinesSayWhatIsWrong)
         {{"--remote-config", "/tmp"}, "--remote-config: no file at '/tmp'"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window"},
+        {{"--screenshot-every", "0", "shots"}, "--screenshot-every: '0' is not a number of seconds above 0"},
+        {{"--screenshot-every", "-1", "shots"},
+         "--screenshot-every: '-1' is not a number of seconds above 0"},
+        {{"--screenshot-every", "nan", "shots"}, "--screenshot-every: 'nan' is not a number of seconds"},
+        {{"--screenshot-every", "5"}, "--screenshot-every needs two values (SECONDS DIR)"},
+        {{"--screenshot-every=5", "shots"}, "--screenshot-every needs two values (SECONDS DIR)"},
+        {{"--screenshot-every", "5", ""}, "--screenshot-every needs a non-empty path"},
     };
     for (const Case& c : cases)
     {
@@ -136,8 +151,8 @@ TEST(AppOptions, BadCommandLinesSayWhatIsWrong)
 TEST(AppOptions, HelpListsEveryFlag)
 {
     const std::string help = AppOptions::HelpText();
-    for (const char* flag :
-         {"--help", "--headless", "--autoplay", "--days N", "--seed N", "--data-dir DIR",
-          "--remote-config FILE", "--screenshot FILE", "--frames N", "--size WxH", "--version"})
+    for (const char* flag : {"--help", "--headless", "--autoplay", "--days N", "--seed N", "--data-dir DIR",
+                             "--remote-config FILE", "--screenshot FILE", "--screenshot-every SECONDS DIR",
+                             "--frames N", "--size WxH", "--version"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }

@@ -1,0 +1,34 @@
+#pragma once
+// The game with the autopilot at its controls, plugged into an application: the game's root
+// boots as in a normal run, then the autopilot takes over; at the end it prints its report and
+// the game saves as usual.
+#include <memory>
+
+#include "app/autopilot/Autopilot.h"
+#include "content/boot/GameRoot.h"
+
+namespace app
+{
+class Application;
+}
+
+namespace app::autopilot
+{
+class AutoplayGame
+{
+public:
+    AutoplayGame(Application& application, AutopilotSettings settings);
+
+    // For the launcher: reads --days from the application's options.
+    static std::shared_ptr<AutoplayGame> Install(Application& application);
+    // Same, with the autopilot's settings given.
+    static std::shared_ptr<AutoplayGame> Install(Application& application, AutopilotSettings settings);
+
+    content::GameRoot& Root() { return _root; }
+    Autopilot& Pilot() { return _pilot; }
+
+private:
+    content::GameRoot _root;
+    Autopilot _pilot;
+};
+} // namespace app::autopilot
