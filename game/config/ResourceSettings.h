@@ -2,6 +2,7 @@
 #include "game/config/ResourceConfig.h"
 #include "game/shared/ExtractiveResourceType.h"
 #include "game/shared/RewardType.h"
+#include "game/transit/CollectableMovementSettings.h"
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -51,6 +52,8 @@ public:
 
     float TriggerActivationDelay = 0.0f; // seconds before a produced item becomes collectable
     float MaxOffsetWhenDrill = 0.0f;     // how far drilling pushes a piece into its wall
+    // How pieces, coins and gems fly into and out of carriers.
+    game::CollectableMovementSettings CollectableMovementSettings;
     std::vector<std::string> StoneMeshes;
     std::vector<std::string> GemMeshes;
     std::string FormattedJsonData;

@@ -27,5 +27,10 @@ public:
     std::vector<PriceData> UnlockPriceData{PriceData(CurrencyType::Coin, 40000.0f),
                                            PriceData(CurrencyType::Gem, 100.0f)};
     std::string FormattedJsonData;
+    // The mine's output pieces: units per piece and their ride along the conveyor.
+    std::int32_t ResourceCountInSingleModel = 1;
+    float ConveyorMovementSpeed = 1.5f;           // units per second
+    float ConveyorSecondPartMovementSpeed = 3.0f; // units per second
+    float ConveyorRotationSpeed = 540.0f;         // degrees per second
 };
 } // namespace game

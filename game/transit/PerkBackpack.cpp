@@ -1,0 +1,47 @@
+#include "game/transit/PerkBackpack.h"
+
+#include "game/config/UpgradePerkConfig.h"
+
+namespace game
+{
+int PerkBackpack::PerkValue() const
+{
+    if (!_user || !_upgradeSettings)
+        return 0;
+    return static_cast<int>(_upgradeSettings->GetPerkValue(_group, _perk, _user->GetUpgradeLevel(_perk)));
+}
+
+int PerkBackpack::LastValue() const
+{
+    const UpgradePerkConfig* config =
+        _upgradeSettings ? _upgradeSettings->GetUpgradePerkConfig(_group, _perk) : nullptr;
+    return config ? static_cast<int>(config->GetLastUpgrade().PerkValue) : 0;
+}
+
+void PerkBackpack::RefreshLadleCapacity()
+{
+    _resourceContainer->SetCapacity(PerkValue());
+}
+
+void PerkBackpack::SetupMaxCapacity()
+{
+    _resourceContainer->SetMaxCapacity(LastValue());
+}
+
+void PerkBackpack::OnEnable()
+{
+    if (!_user)
+        return;
+    _upgradeReplaced = _user->Upgrades().ObserveReplace().Subscribe(
+        [this](const engine::DictionaryReplaceEvent<UpgradePerkType, int>& change)
+        {
+            if (change.Key == _perk && _resourceContainer)
+                RefreshLadleCapacity();
+        });
+}
+
+void PerkBackpack::OnDisable()
+{
+    _upgradeReplaced.Dispose();
+}
+} // namespace game
