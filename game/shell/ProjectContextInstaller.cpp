@@ -11,90 +11,100 @@
 #include "game/progress/SaveStorageDataCommand.h"
 #include "game/progress/Storage.h"
 #include "game/progress/User.h"
+#include "game/services/IAdvertisingService.h"
+#include "game/services/IRateUsService.h"
 #include "game/settings/SettingsAssets.h"
+#include "game/shell/AdvertisingServiceController.h"
 #include "game/shell/AnalyticsServiceController.h"
 #include "game/shell/InGameDataContainer.h"
 #include "game/shell/LevelFlowController.h"
+#include "game/shell/RateUsServiceController.h"
 #include "game/shell/RemoteConfigServiceController.h"
 
-namespace game {
-engine::GameObject &ProjectContextInstaller::ProjectRoot() {
-  if (!_projectRoot) {
-    _projectRoot = &_world.CreateObject(PROJECT_ROOT);
-    _world.MarkPersistent(*_projectRoot);
-  }
-  return *_projectRoot;
+namespace game
+{
+engine::GameObject& ProjectContextInstaller::ProjectRoot()
+{
+    if (!_projectRoot)
+    {
+        _projectRoot = &_world.CreateObject(PROJECT_ROOT);
+        _world.MarkPersistent(*_projectRoot);
+    }
+    return *_projectRoot;
 }
 
-void ProjectContextInstaller::InstallBindings(
-    engine::di::Container &container) {
-  InstallSettings(container);
-  InstallControllers(container);
-  InstallTemplates(container);
-  InstallManagers(container);
-  InstallServices(container);
-  InstallMeta(container);
-  InstallFactories(container);
+void ProjectContextInstaller::InstallBindings(engine::di::Container& container)
+{
+    InstallSettings(container);
+    InstallControllers(container);
+    InstallTemplates(container);
+    InstallManagers(container);
+    InstallServices(container);
+    InstallMeta(container);
+    InstallFactories(container);
 }
 
-void ProjectContextInstaller::InjectQueued(engine::di::Container &container) {
-  _settings.InjectQueued(container);
+void ProjectContextInstaller::InjectQueued(engine::di::Container& container)
+{
+    _settings.InjectQueued(container);
 }
 
-void ProjectContextInstaller::InstallSettings(
-    engine::di::Container &container) {
-  _settings.Bind(container);
+void ProjectContextInstaller::InstallSettings(engine::di::Container& container)
+{
+    _settings.Bind(container);
 }
 
-void ProjectContextInstaller::InstallControllers(
-    engine::di::Container &container) {
-  container.Bind<LevelFlowController>();
-  container.Bind<InGameDataContainer>();
-  container.Bind<ExhibitController>();
+void ProjectContextInstaller::InstallControllers(engine::di::Container& container)
+{
+    container.Bind<LevelFlowController>();
+    container.Bind<InGameDataContainer>();
+    container.Bind<ExhibitController>();
 }
 
-void ProjectContextInstaller::InstallTemplates(engine::di::Container &) {
-  // The audio listener's template joins here once the sound managers exist.
+void ProjectContextInstaller::InstallTemplates(engine::di::Container&)
+{
+    // The audio listener's template joins here once the sound managers exist.
 }
 
-void ProjectContextInstaller::InstallManagers(
-    engine::di::Container &container) {
-  // In this order; the overlay message, the fader and the interstitial
-  // countdown join once their screens are made.
-  InstallManager<PoolManager>(container);
-  InstallManager<AudioManager>(container);
-  InstallManager<ParticlesManager>(container);
-  InstallManager<HapticFeedbackManager>(container);
+void ProjectContextInstaller::InstallManagers(engine::di::Container& container)
+{
+    // In this order; the overlay message, the fader and the interstitial countdown join once their
+    // screens are made.
+    InstallManager<PoolManager>(container);
+    InstallManager<AudioManager>(container);
+    InstallManager<ParticlesManager>(container);
+    InstallManager<HapticFeedbackManager>(container);
 }
 
-void ProjectContextInstaller::InstallServices(
-    engine::di::Container &container) {
-  container.Bind<IAnalyticsService>().FromMethod(
-      &AnalyticsServiceController::GetService);
-  container.Bind<IRemoteConfigService>().FromMethod(
-      &RemoteConfigServiceController::GetService);
+void ProjectContextInstaller::InstallServices(engine::di::Container& container)
+{
+    container.Bind<IAdvertisingService>().FromMethod(&AdvertisingServiceController::GetService);
+    container.Bind<IAnalyticsService>().FromMethod(&AnalyticsServiceController::GetService);
+    container.Bind<IRateUsService>().FromMethod(&RateUsServiceController::GetService);
+    container.Bind<IRemoteConfigService>().FromMethod(&RemoteConfigServiceController::GetService);
 }
 
-void ProjectContextInstaller::InstallMeta(engine::di::Container &container) {
-  container.Bind<Storage>().NonLazy();
-  container.Bind<User>().As<IUser>().As<IProgressData>().As<ILevelData>();
+void ProjectContextInstaller::InstallMeta(engine::di::Container& container)
+{
+    container.Bind<Storage>().NonLazy();
+    container.Bind<User>().As<IUser>().As<IProgressData>().As<ILevelData>();
 }
 
-void ProjectContextInstaller::InstallFactories(
-    engine::di::Container &container) {
-  container.BindFactory(
-      std::function<std::unique_ptr<SaveStorageDataCommand>(IStoragable &)>(
-          [&container](IStoragable &storagable) {
+void ProjectContextInstaller::InstallFactories(engine::di::Container& container)
+{
+    container.BindFactory(std::function<std::unique_ptr<SaveStorageDataCommand>(IStoragable&)>(
+        [&container](IStoragable& storagable)
+        {
             auto command = std::make_unique<SaveStorageDataCommand>(storagable);
             container.Inject(*command);
             return command;
-          }));
-  container.BindFactory(
-      std::function<std::unique_ptr<LoadStorageDataCommand>(IStoragable &)>(
-          [&container](IStoragable &storagable) {
+        }));
+    container.BindFactory(std::function<std::unique_ptr<LoadStorageDataCommand>(IStoragable&)>(
+        [&container](IStoragable& storagable)
+        {
             auto command = std::make_unique<LoadStorageDataCommand>(storagable);
             container.Inject(*command);
             return command;
-          }));
+        }));
 }
 } // namespace game
