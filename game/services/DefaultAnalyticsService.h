@@ -4,7 +4,7 @@
 
 namespace game
 {
-class DefaultAnalyticsService final : public IAnalyticsService
+class DefaultAnalyticsService : public IAnalyticsService
 {
 public:
     void TrackStart(int) override {}
