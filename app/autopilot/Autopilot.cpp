@@ -59,6 +59,7 @@ void Autopilot::Attach()
     if (_attached)
         return;
     _attached = true;
+    _frameTimesMs.reserve(1 << 16); // about 18 minutes of frames before it grows
     _previousSink = engine::Log::SetSink(
         [this](engine::LogLevel level, std::string_view message)
         {
@@ -235,6 +236,7 @@ void Autopilot::AfterFrame()
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _frameStart).count();
     ++_day->frames;
+    _frameTimesMs.push_back(static_cast<float>(ms));
     _day->wallSeconds += ms / 1000.0;
     if (ms > _day->slowestFrameMs)
         _day->slowestFrameMs = ms;

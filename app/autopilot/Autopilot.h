@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/autopilot/AutoplayReport.h"
 #include "app/autopilot/DayPlayer.h"
@@ -60,6 +61,8 @@ public:
     const AutoplayReport& Report() const { return _report; }
     bool HasFailed() const { return _failed; }
     int DaysFinished() const { return _daysFinished; }
+    // The wall-clock time of every frame's update since Attach, in milliseconds.
+    const std::vector<float>& FrameTimesMs() const { return _frameTimesMs; }
 
 private:
     void BeforeFrame();
@@ -98,6 +101,7 @@ private:
     bool _closed = false;
     int _errors = 0;
     std::chrono::steady_clock::time_point _frameStart;
+    std::vector<float> _frameTimesMs;
     engine::World::CallbackId _beforeFrame = -1;
     engine::World::CallbackId _afterFrame = -1;
     engine::Log::Sink _previousSink;
