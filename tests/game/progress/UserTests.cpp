@@ -7,7 +7,7 @@
 #include "game/progress/MemoryPreferenceStore.h"
 #include "game/progress/Storage.h"
 #include "game/progress/User.h"
-#include "game/services/DefaultAnalyticsService.h"
+#include "game/services/IAnalyticsService.h"
 #include "game/settings/BoerSettings.h"
 #include "game/settings/MineSettings.h"
 #include "game/settings/MuseumSettings.h"
@@ -20,9 +20,21 @@ namespace game
 {
 namespace
 {
-class RecordingAnalytics : public DefaultAnalyticsService
+// Records what the progress reports; everything else is dropped.
+class RecordingAnalytics : public IAnalyticsService
 {
 public:
+    void TrackStart(int) override {}
+    void TrackFinish() override {}
+    void TrackCheckpointEvent(const std::string&) override {}
+    void TutorialStepStarted(const std::string&) override {}
+    void TutorialStepCompleted() override {}
+    void TrackBoeringSessionEvent(int, int, int) override {}
+    void SuggestedRewardedAd(const std::string&) override {}
+    void TrackUpgrade(UpgradePerkType, CurrencyType, int) override {}
+    void TrackFossilCollect(ExhibitType, FossilPartType) override {}
+    void TrackFossilDelivery(ExhibitType, FossilPartType) override {}
+    void TrackExhibitAssemble(ExhibitType) override {}
     void TrackResourceEvent(bool isSource, const std::string& currency, float amount) override
     {
         resourceEvents.push_back(std::to_string(isSource) + " " + currency + " " +
