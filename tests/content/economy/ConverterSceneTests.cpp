@@ -1,0 +1,240 @@
+// The converter and the carriers on the shipped templates: pieces broken out of a real wall are
+// loaded into the loader's stack, unloaded into the converter and come out as coins that pay.
+#include <gtest/gtest.h>
+
+#include "content/economy/EconomyTemplates.h"
+#include "content/infrastructure/ManagerTemplates.h"
+#include "engine/core/Transform.h"
+#include "game/drilling/DestructibleExtractiveResource.h"
+#include "game/economy/ConverterBuilding.h"
+#include "game/economy/ConverterBuildingSettings.h"
+#include "game/economy/CreatedResource.h"
+#include "game/infrastructure/PoolManager.h"
+#include "game/infrastructure/PooledCurrencySettings.h"
+#include "game/progress/UserStorageData.h"
+#include "game/transit/IBackpack.h"
+#include "game/transit/PerkBackpack.h"
+#include "tests/TestSupport.h"
+#include "tests/content/RockDayWorld.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace game;
+using rocktest::DayWorld;
+using rocktest::STEP;
+
+namespace
+{
+// The player's loader as the converter sees it: a carrier with the player's backpack on it.
+class TestLoader : public engine::Component, public IBackpack
+{
+};
+
+struct ConverterDay : DayWorld
+{
+    ConverterBuildingSettings converterSettings;
+    PooledCurrencySettings currencySettings;
+    AssistantSettings assistantSettings;
+    PoolManager* pools = nullptr;
+    TestLoader* loader = nullptr;
+    PlayerBackpack* backpack = nullptr;
+    AssistantBackpack* trailer = nullptr;
+
+    ConverterDay()
+    {
+        // Quick unloading, so all pieces are in before the first coin.
+        converterSettings.TradeResourceDelay = 0.02f;
+        converterSettings.CreateResourceInitialDelay = 1.0f;
+        converterSettings.CreateResourceDelay = 0.4f;
+        assistantSettings.CartCapacity = 5;
+        container.BindInstance(converterSettings);
+        container.BindInstance(currencySettings);
+        container.BindInstance(assistantSettings);
+        content::ManagerTemplates::Register(world);
+        content::EconomyTemplates::Register(world);
+        pools = world.Templates().Instantiate(PoolManager::GetManager())->GetComponent<PoolManager>();
+        container.BindInstance(*pools);
+
+        world.BeginBuild();
+        engine::GameObject& truck = world.CreateObject("Loader");
+        loader = &truck.AddComponent<TestLoader>();
+        engine::GameObject& pile = world.CreateObject("Pile", &truck.GetTransform());
+        backpack = &pile.AddComponent<PlayerBackpack>();
+        engine::GameObject& cart = world.CreateObject("Trailer");
+        trailer = &cart.AddComponent<AssistantBackpack>();
+        world.EndBuild(&container);
+        backpack->Init();
+        trailer->Init();
+        loader->Init(*backpack->ResourceContainer(), nullptr, nullptr);
+    }
+
+    // Breaks `count` pieces out of a fresh wall and loads them the way the loader does.
+    void LoadPieces(WallType wallType, int count)
+    {
+        Wall& wall = MakeWall(wallType);
+        wall.Activate();
+        int loaded = 0;
+        for (IDestructible* destructible : wall.Destructibles())
+        {
+            if (loaded == count)
+                break;
+            auto* piece = dynamic_cast<DestructibleExtractiveResource*>(destructible);
+            piece->TryDestroy(1000000);
+            IResourceBackpack* stack = nullptr;
+            ASSERT_TRUE(loader->ResourceContainer()->CanCollect(stack));
+            stack->Collect(*piece);
+            piece->Collect(&stack->Transform(), stack->GetCollectPoint().LocalPosition(),
+                           SequenceType::LocalMove);
+            ++loaded;
+        }
+    }
+
+    int Coins() const
+    {
+        int coins = 0;
+        for (PooledBehaviour* item : pools->PoolOf(content::EconomyTemplates::COIN_ITEM))
+            coins += item->IsFree() ? 0 : 1;
+        return coins;
+    }
+
+    void Run(float seconds)
+    {
+        for (float t = 0.0f; t < seconds; t += STEP)
+            world.RunFrame(STEP);
+    }
+};
+} // namespace
+
+// [Carriers]
+
+TEST(Carriers, AFullLoaderRefusesTheNextPieceAndAnAppendedTrailerTakesIt)
+{
+    ConverterDay day;
+    EXPECT_EQ(day.backpack->ResourceContainer()->Capacity(), 40);
+    EXPECT_EQ(day.backpack->ResourceContainer()->MaxCapacity(), 140);
+    day.LoadPieces(WallType::Wall_Granite_2, 40);
+    IResourceBackpack* stack = nullptr;
+    EXPECT_FALSE(day.loader->ResourceContainer()->CanCollect(stack));
+    EXPECT_EQ(stack, nullptr);
+    EXPECT_EQ(day.loader->ResourceContainer()->ResourcesCount().Value(), 40);
+
+    day.loader->AppendBackpack(*day.trailer->ResourceContainer());
+    ASSERT_TRUE(day.loader->ResourceContainer()->CanCollect(stack));
+    EXPECT_EQ(stack, day.trailer->ResourceContainer());
+    EXPECT_EQ(day.loader->ResourceContainer()->Capacity(), 45);
+    // Handing over empties the loader's own stack first.
+    ASSERT_TRUE(day.loader->ResourceContainer()->HasResources(stack));
+    EXPECT_EQ(stack, day.backpack->ResourceContainer());
+}
+
+TEST(Carriers, LoadedPiecesPileUpOnTheLoaderWithoutPhysics)
+{
+    ConverterDay day;
+    day.LoadPieces(WallType::Wall_Granite_1, 3);
+    day.Run(0.5f);
+    for (IExtractiveResource* piece : day.backpack->ResourceContainer()->CollectedResources())
+    {
+        auto& transform = piece->Collectable().Transform();
+        EXPECT_EQ(transform.Parent(), &day.backpack->GetTransform());
+        EXPECT_NEAR(glm::length(transform.LocalPosition()), 0.0f, 1e-3f)
+            << "the pile has no points: its anchor";
+        EXPECT_TRUE(dynamic_cast<ExtractiveResource*>(piece)->Rigidbody()->IsKinematic());
+    }
+}
+
+// [Converter]
+
+TEST(Converter, PiecesAreCountedPerKindAndComeOutAsOneCoinPerStartedBatch)
+{
+    ConverterDay day;
+    engine::GameObject* object = day.world.Templates().Instantiate(content::EconomyTemplates::CONVERTER);
+    auto* converter = object->GetComponent<ConverterBuilding>();
+    day.LoadPieces(WallType::Wall_Granite_1, 13);
+    int spawned = 0;
+    engine::Subscription counting = CreatedResource::Spawned.Subscribe([&](IRewardResource&) { ++spawned; });
+
+    converter->OnInteract(*day.loader);
+    day.Run(0.5f);
+    EXPECT_EQ(day.loader->ResourceContainer()->ResourcesCount().Value(), 0);
+    ASSERT_EQ(converter->CollectedResources().count(ExtractiveResourceType::Granite_1), 1u);
+    EXPECT_EQ(converter->CollectedResources().at(ExtractiveResourceType::Granite_1), 13);
+    EXPECT_TRUE(day.inGameData.ConverterWorking().Value());
+
+    // 13 units with a batch of 6: three coins, the first after the initial delay and one delay.
+    day.Run(0.85f);
+    EXPECT_EQ(spawned, 0);
+    day.Run(0.1f);
+    EXPECT_EQ(spawned, 1);
+    day.Run(0.4f);
+    EXPECT_EQ(spawned, 2);
+    day.Run(0.4f);
+    EXPECT_EQ(spawned, 3);
+    day.Run(2.0f);
+    EXPECT_EQ(spawned, 3);
+    EXPECT_TRUE(converter->CollectedResources().empty());
+    EXPECT_FALSE(day.inGameData.ConverterWorking().Value());
+    EXPECT_EQ(day.Coins(), 3);
+}
+
+TEST(Converter, CollectingACoinCreditsThePlayerAndIsSaved)
+{
+    ConverterDay day;
+    engine::GameObject* object = day.world.Templates().Instantiate(content::EconomyTemplates::CONVERTER);
+    auto* converter = object->GetComponent<ConverterBuilding>();
+    day.LoadPieces(WallType::Wall_Granite_1, 6);
+    converter->OnInteract(*day.loader);
+    day.Run(4.0f);
+    ASSERT_EQ(day.Coins(), 1);
+    CreatedResource* coin = nullptr;
+    for (PooledBehaviour* item : day.pools->PoolOf(content::EconomyTemplates::COIN_ITEM))
+        if (!item->IsFree())
+            coin = dynamic_cast<CreatedResource*>(item);
+    ASSERT_NE(coin, nullptr);
+    EXPECT_TRUE(coin->TriggerCollider()->IsEnabled()) << "a coin lying on the ground can be picked up";
+
+    const int before = day.user->Money().Value();
+    bool landed = false;
+    coin->Collect(&day.loader->GetTransform(), {}, SequenceType::GlobalMove,
+                  [&](ICollectable&) { landed = true; });
+    const int credited = day.user->Money().Value() - before;
+    EXPECT_GE(credited, 50);
+    EXPECT_LT(credited, 56);
+    day.Run(1.0f);
+    EXPECT_TRUE(landed);
+    EXPECT_TRUE(coin->IsFree());
+
+    UserStorageData record;
+    record.ReadJson(nlohmann::json::parse(day.store.GetString(UserStorageData::TYPE_NAME)));
+    EXPECT_EQ(record.MoneyCount, day.user->Money().Value());
+}
+
+TEST(Converter, DrivingOutDuringTheSlowPhaseStopsUnloadingButConvertsWhatCameIn)
+{
+    ConverterDay day;
+    day.converterSettings.TradeResourceDelay = 0.2f;
+    engine::GameObject* object = day.world.Templates().Instantiate(content::EconomyTemplates::CONVERTER);
+    auto* converter = object->GetComponent<ConverterBuilding>();
+    day.LoadPieces(WallType::Wall_Granite_1, 10);
+    converter->OnInteract(*day.loader);
+    day.Run(0.3f); // two pieces in
+    converter->OnExit(*day.loader);
+    day.Run(1.0f);
+    EXPECT_EQ(day.loader->ResourceContainer()->ResourcesCount().Value(), 8);
+    day.Run(3.0f);
+    EXPECT_EQ(day.Coins(), 1);
+}
+
+TEST(Converter, PoolsRecallCoinsAndUnloadedPiecesBeforeTheNextDay)
+{
+    ConverterDay day;
+    engine::GameObject* object = day.world.Templates().Instantiate(content::EconomyTemplates::CONVERTER);
+    auto* converter = object->GetComponent<ConverterBuilding>();
+    day.LoadPieces(WallType::Wall_Granite_1, 12);
+    converter->OnInteract(*day.loader);
+    day.Run(3.0f);
+    ASSERT_EQ(day.Coins(), 2);
+    day.levelFlow.PreLoaded.Raise();
+    EXPECT_EQ(day.Coins(), 0);
+    for (PooledBehaviour* item : day.pools->PoolOf(content::EconomyTemplates::COIN_ITEM))
+        EXPECT_EQ(item->GetTransform().Parent(), &day.pools->GetTransform());
+}
