@@ -96,10 +96,31 @@ engine::ui::Button* ScreenProbe::FindButton(const engine::GameObject& root,
     return nullptr;
 }
 
+bool ScreenProbe::IsOpenGround(engine::Vec2 point) const
+{
+    auto* canvases = _world.Service<engine::ui::CanvasSystem>();
+    engine::ui::Graphic* hit = canvases ? canvases->Raycast(point) : nullptr;
+    if (!hit)
+        return true;
+    // As the input system does it: the first handler up from the element takes the press, and an
+    // element with none above it swallows the press.
+    for (engine::Transform* t = &hit->GetTransform(); t; t = t->Parent())
+    {
+        for (const auto& component : t->Owner().Components())
+        {
+            auto* handler = dynamic_cast<engine::ui::PointerHandler*>(component.get());
+            if (handler && handler->IsActiveAndEnabled())
+                return dynamic_cast<engine::ui::Button*>(handler) == nullptr;
+        }
+        if (t->Owner().GetComponent<engine::ui::Canvas>())
+            break;
+    }
+    return false;
+}
+
 std::optional<engine::Vec2> ScreenProbe::OpenGround() const
 {
     const engine::Vec2 size = ScreenSize();
-    auto* canvases = _world.Service<engine::ui::CanvasSystem>();
     // The lower middle is where a thumb rests; the HUD keeps to the edges.
     static constexpr std::array<engine::Vec2, 9> SPOTS = {engine::Vec2{0.5f, 0.3f},
                                                           {0.5f, 0.4f},
@@ -113,7 +134,7 @@ std::optional<engine::Vec2> ScreenProbe::OpenGround() const
     for (engine::Vec2 spot : SPOTS)
     {
         const engine::Vec2 point = spot * size;
-        if (!canvases || !canvases->Raycast(point))
+        if (IsOpenGround(point))
             return point;
     }
     return std::nullopt;

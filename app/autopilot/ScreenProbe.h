@@ -39,8 +39,11 @@ public:
     engine::ui::Button* FindButton(const engine::GameObject& root,
                                    std::initializer_list<std::string_view> words,
                                    std::initializer_list<std::string_view> avoid = {}) const;
-    // A point over no interface element, nearest the lower middle of the screen.
+    // A point nearest the lower middle of the screen where a press reaches the game's touch area:
+    // over no interface element, or over one whose handler is not a button (the joystick's area).
     std::optional<engine::Vec2> OpenGround() const;
+    // Whether a press at `point` goes to the touch area rather than to a button or a panel.
+    bool IsOpenGround(engine::Vec2 point) const;
 
     // "Next_Day Button" -> "nextdaybutton".
     static std::string Simplified(std::string_view name);

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "app/autopilot/ScreenProbe.h"
-#include "engine/input/InputSystem.h"
 #include "tests/engine/canvas/UiTestKit.h"
 
 using namespace uitest;
@@ -15,6 +14,11 @@ using app::autopilot::ScreenProbe;
 
 namespace
 {
+// Takes presses without being a button, as the joystick's touch area does.
+class TouchArea : public PointerHandler
+{
+};
+
 struct ProbeScene : UiScene
 {
     ScreenProbe probe{world};
@@ -107,24 +111,31 @@ TEST(ScreenProbe, OpenGroundIsAPointOverNoInterface)
         const char* name;
         Vec2 panelPosition;
         Vec2 panelSize;
+        bool touchArea; // the panel takes presses, as the joystick's area does
         bool found;
     };
     const std::vector<Case> cases = {
-        {"an empty screen", {2000, 2000}, {10, 10}, true},
-        {"a panel on the lower middle", {0, -400}, {600, 600}, true},
-        {"a full-screen panel", {0, 0}, {1080, 1920}, false},
+        {"an empty screen", {2000, 2000}, {10, 10}, false, true},
+        {"a panel on the lower middle", {0, -400}, {600, 600}, false, true},
+        {"a full-screen panel", {0, 0}, {1080, 1920}, false, false},
+        {"a full-screen touch area", {0, 0}, {1080, 1920}, true, true},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         ProbeScene scene;
-        scene.Panel("Panel", nullptr, {0.5f, 0.5f}, c.panelPosition, c.panelSize);
-        engine::input::InputSystem input(scene.world);
+        Image& panel = scene.Panel("Panel", nullptr, {0.5f, 0.5f}, c.panelPosition, c.panelSize);
+        if (c.touchArea)
+            panel.Owner().AddComponent<TouchArea>();
+        // A button drawn over the lower middle: never open ground.
+        scene.Panel("Button", nullptr, {0.5f, 0.5f}, {0, -400}, {300, 300}).Owner().AddComponent<Button>();
         const auto point = scene.probe.OpenGround();
         ASSERT_EQ(point.has_value(), c.found);
         if (point)
         {
-            EXPECT_FALSE(input.IsOverUi(*point));
+            EXPECT_TRUE(scene.probe.IsOpenGround(*point));
+            EXPECT_FALSE(scene.probe.PressReaches(*point, *scene.window));
+            EXPECT_NE(*point, Vec2(270.0f, 288.0f)); // the first choice, on the button
         }
     }
 }
