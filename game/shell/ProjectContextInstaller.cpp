@@ -1,10 +1,13 @@
 #include "game/shell/ProjectContextInstaller.h"
 
 #include "game/config/IRemoteConfigService.h"
+#include "game/drilling/DestructibleSettings.h"
+#include "game/economy/ConverterBuildingSettings.h"
 #include "game/infrastructure/AudioManager.h"
 #include "game/infrastructure/HapticFeedbackManager.h"
 #include "game/infrastructure/ParticlesManager.h"
 #include "game/infrastructure/PoolManager.h"
+#include "game/infrastructure/PooledCurrencySettings.h"
 #include "game/museum/ExhibitController.h"
 #include "game/progress/IPreferenceStore.h"
 #include "game/progress/LoadStorageDataCommand.h"
@@ -20,6 +23,7 @@
 #include "game/shell/LevelFlowController.h"
 #include "game/shell/RateUsServiceController.h"
 #include "game/shell/RemoteConfigServiceController.h"
+#include "game/transit/PerkBackpack.h"
 
 namespace game
 {
@@ -52,6 +56,11 @@ void ProjectContextInstaller::InjectQueued(engine::di::Container& container)
 void ProjectContextInstaller::InstallSettings(engine::di::Container& container)
 {
     _settings.Bind(container);
+    // The rock's, the converter's and the carriers' designer values.
+    container.Bind<DestructibleSettings>();
+    container.Bind<ConverterBuildingSettings>();
+    container.Bind<PooledCurrencySettings>();
+    container.Bind<AssistantSettings>();
 }
 
 void ProjectContextInstaller::InstallControllers(engine::di::Container& container)

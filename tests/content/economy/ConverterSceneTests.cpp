@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/economy/EconomyTemplates.h"
-#include "content/infrastructure/ManagerTemplates.h"
+#include "content/infrastructure/FeedbackTemplates.h"
 #include "engine/core/Transform.h"
 #include "game/drilling/DestructibleExtractiveResource.h"
 #include "game/economy/ConverterBuilding.h"
@@ -50,7 +50,7 @@ struct ConverterDay : DayWorld
         container.BindInstance(converterSettings);
         container.BindInstance(currencySettings);
         container.BindInstance(assistantSettings);
-        content::ManagerTemplates::Register(world);
+        content::FeedbackTemplates::Register(world);
         content::EconomyTemplates::Register(world);
         pools = world.Templates().Instantiate(PoolManager::GetManager())->GetComponent<PoolManager>();
         container.BindInstance(*pools);

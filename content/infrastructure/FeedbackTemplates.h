@@ -8,7 +8,7 @@ class World;
 
 namespace content
 {
-class ManagerTemplates
+class FeedbackTemplates
 {
 public:
     static constexpr const char* POOLED_AUDIO = "Pooled/Audio";

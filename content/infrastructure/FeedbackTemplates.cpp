@@ -1,4 +1,4 @@
-#include "content/infrastructure/ManagerTemplates.h"
+#include "content/infrastructure/FeedbackTemplates.h"
 
 #include <memory>
 #include <string>
@@ -110,7 +110,7 @@ void RegisterEffects(engine::World& world)
 void RegisterPooled(engine::World& world)
 {
     world.Templates().Register(
-        ManagerTemplates::POOLED_AUDIO,
+        FeedbackTemplates::POOLED_AUDIO,
         [](engine::TemplateContext& ctx) -> engine::GameObject&
         {
             engine::GameObject& object = ctx.world.CreateObject("PooledAudio", ctx.parent);
@@ -122,8 +122,8 @@ void RegisterPooled(engine::World& world)
     {
         const char* name;
         Color color;
-    } tokens[] = {{ManagerTemplates::COIN_CURRENCY, {1.0f, 0.82f, 0.2f, 1.0f}},
-                  {ManagerTemplates::GEM_CURRENCY, {0.95f, 0.1f, 0.32f, 1.0f}}};
+    } tokens[] = {{FeedbackTemplates::COIN_CURRENCY, {1.0f, 0.82f, 0.2f, 1.0f}},
+                  {FeedbackTemplates::GEM_CURRENCY, {0.95f, 0.1f, 0.32f, 1.0f}}};
     auto disc = engine::Mesh::Make(engine::Primitives::Cylinder(0.18f, 0.05f, 10), "Token");
     for (const auto& token : tokens)
     {
@@ -166,7 +166,7 @@ template <class T, class... Args> void RegisterManager(engine::World& world, Arg
 }
 } // namespace
 
-void ManagerTemplates::Register(engine::World& world)
+void FeedbackTemplates::Register(engine::World& world)
 {
     RegisterEffects(world);
     RegisterPooled(world);
