@@ -20,8 +20,10 @@ constexpr int SEQUENCE_CAPACITY = 50;
 constexpr float WIDE_SCREEN_RATIO = 1.5f; // height / width below which the screen counts as wide
 } // namespace
 
-void StartupManager::Construct(LoadingSettings& loadingSettings, LevelFlowController& levelFlowController)
+void StartupManager::Construct(LoadingSettings& loadingSettings, LevelFlowController& levelFlowController,
+                               AudioManager& audioManager)
 {
+    _audioManager = &audioManager;
     _loadingSettings = &loadingSettings;
     _levelFlowController = &levelFlowController;
 }
@@ -57,12 +59,13 @@ void StartupManager::Start()
 
 engine::Task<> StartupManager::BootAsync()
 {
-    QD_ASSERT(_loadingSettings && _levelFlowController, "the boot was not injected");
+    QD_ASSERT(_loadingSettings && _levelFlowController && _audioManager, "the boot was not injected");
     GetWorld().MarkPersistent(Owner()); // the loading screen outlives the boot scene
     SetupProjectSettings();
     co_await LoadScene();
     _levelFlowController->GameLoaded.Raise();
-    // The ambient music starts here once the sound managers are part of the project.
+    // Only plays when the player has music on.
+    _audioManager->PlayMusic(SoundType::MusicSceneAmbient);
     co_await FadeAsync();
     _finished = true;
     GetWorld().Destroy(Owner());

@@ -6,6 +6,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
+#include "game/infrastructure/AudioManager.h"
 #include "game/settings/LoadingSettings.h"
 #include "game/shell/LevelFlowController.h"
 
@@ -23,7 +24,8 @@ class StartupManager : public engine::Component
 public:
     static constexpr const char* MainUI = "UICommon";
 
-    void Construct(LoadingSettings& loadingSettings, LevelFlowController& levelFlowController);
+    void Construct(LoadingSettings& loadingSettings, LevelFlowController& levelFlowController,
+                   AudioManager& audioManager);
 
     // The loading screen as the boot scene lays it out; the scaler may be null.
     void SetLoadingScreen(engine::ui::Image* loadingProgress,
@@ -49,6 +51,7 @@ private:
 
     LoadingSettings* _loadingSettings = nullptr;
     LevelFlowController* _levelFlowController = nullptr;
+    AudioManager* _audioManager = nullptr;
     engine::ui::Image* _loadingProgress = nullptr;
     std::vector<engine::ui::CanvasGroup*> _canvasGroups;
     engine::ui::CanvasScaler* _canvasScaler = nullptr;
