@@ -1,6 +1,7 @@
 #include "content/boot/GameRoot.h"
 
 #include "content/boot/BootScene.h"
+#include "content/scenes/SiteScenes.h"
 #include "content/boot/ManagerTemplates.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
@@ -52,6 +53,7 @@ void GameRoot::Boot()
     _container.Start();
 
     BootScene::Register(_world);
+    SiteScenes::Register(_world, _settings.Level);
     BootScene::RegisterMissingInterfaceScene(_world);
     BootScene::RegisterMissingDayScenes(_world, _settings.Level);
     _world.Scenes().LoadNow(BootScene::NAME, engine::LoadSceneMode::Single);
