@@ -1,8 +1,11 @@
 #include "content/boot/GameRoot.h"
 
 #include "content/boot/BootScene.h"
-#include "content/scenes/SiteScenes.h"
 #include "content/boot/ManagerTemplates.h"
+#include "content/economy/EconomyTemplates.h"
+#include "content/infrastructure/FeedbackTemplates.h"
+#include "content/scenes/SiteScenes.h"
+#include "content/walls/WallTemplates.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/progress/DevicePreferenceStore.h"
@@ -45,6 +48,10 @@ void GameRoot::Boot()
 {
     BindPlatform();
     _settings.Load(_options.settingsDir.empty() ? game::SettingsAssets::Folder() : _options.settingsDir);
+    // The rock's templates first: the plain manager templates fill only what is still missing.
+    FeedbackTemplates::Register(_world);
+    EconomyTemplates::Register(_world);
+    WallTemplates::Register(_world, _settings.Wall);
     ManagerTemplates::Register(_world);
     _installer = std::make_unique<game::ProjectContextInstaller>(_world, _settings);
     _installer->InstallBindings(_container);
