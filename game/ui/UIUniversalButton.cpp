@@ -1,0 +1,82 @@
+#include "game/ui/UIUniversalButton.h"
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
+#include "engine/core/GameObject.h"
+#include "game/infrastructure/CalculateHelper.h"
+
+namespace game
+{
+namespace
+{
+engine::ui::IconType IconOf(CurrencyType type)
+{
+    switch (type)
+    {
+    case CurrencyType::Coin:
+        return engine::ui::IconType::Coin;
+    case CurrencyType::Gem:
+        return engine::ui::IconType::Gem;
+    case CurrencyType::Ads:
+        return engine::ui::IconType::Play;
+    case CurrencyType::Free:
+        break;
+    }
+    return engine::ui::IconType::Check;
+}
+} // namespace
+
+std::string UIUniversalButton::PriceText(const PriceData& priceData)
+{
+    switch (priceData.Type)
+    {
+    case CurrencyType::Coin:
+    case CurrencyType::Gem:
+        return CalculateHelper::FormatNumber(priceData.Count);
+    case CurrencyType::Ads:
+        return ADVERT_TEXT;
+    case CurrencyType::Free:
+        break;
+    }
+    return FREE_TEXT;
+}
+
+void UIUniversalButton::Setup(const PriceData& priceData, std::function<void()> action)
+{
+    _price = priceData;
+    _action = std::move(action);
+    if (_priceLabel)
+        _priceLabel->SetText(PriceText(priceData));
+    if (_currencyIcon)
+        _currencyIcon->SetIcon(IconOf(priceData.Type));
+    Owner().SetActive(true);
+}
+
+void UIUniversalButton::Hide()
+{
+    Owner().SetActive(false);
+}
+
+void UIUniversalButton::Click()
+{
+    // Copied: the action may set this button up again with another one.
+    if (auto action = _action)
+        action();
+}
+
+void UIUniversalButton::OnEnable()
+{
+    if (!_button || _isSubscribed)
+        return;
+    _clickSubscription = _button->Clicked.Add([this] { Click(); });
+    _isSubscribed = true;
+}
+
+void UIUniversalButton::OnDisable()
+{
+    if (_button && _isSubscribed)
+        _button->Clicked.Remove(_clickSubscription);
+    _isSubscribed = false;
+}
+} // namespace game
