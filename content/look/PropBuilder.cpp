@@ -272,6 +272,15 @@ GameObject& PropBuilder::Cone(engine::Transform* parent, Vec3 base)
     return cone;
 }
 
+GameObject& PropBuilder::TyreStack(engine::Transform* parent, Vec3 base)
+{
+    GameObject& stack = Group("TyreStack", parent, base);
+    for (int i = 0; i < 3; ++i)
+        Ring("Tyre", &stack.GetTransform(), 0.42f, 0.17f,
+             {0.03f * static_cast<float>(i), 0.17f + 0.3f * static_cast<float>(i), 0.0f}, _palette.darkMetal);
+    return stack;
+}
+
 GameObject& PropBuilder::Blocker(const std::string& name, engine::Transform* parent, Vec3 centre, Vec3 size)
 {
     GameObject& blocker = _world.CreateObject(name, parent);

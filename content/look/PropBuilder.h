@@ -63,6 +63,7 @@ public:
     engine::GameObject& Pine(engine::Transform* parent, engine::Vec3 base, float height);
     engine::GameObject& Lamp(engine::Transform* parent, engine::Vec3 base);
     engine::GameObject& Cone(engine::Transform* parent, engine::Vec3 base); // a striped traffic cone
+    engine::GameObject& TyreStack(engine::Transform* parent, engine::Vec3 base);
 
     // [Colliders] an invisible static box that the loader cannot pass (centre and full size).
     engine::GameObject& Blocker(const std::string& name, engine::Transform* parent, engine::Vec3 centre,

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
+#include "engine/render/Camera.h"
 #include "game/shell/InGameDataContainer.h"
 #include "game/shell/LevelController.h"
 #include "game/shell/ResourceController.h" // LevelController owns one
@@ -14,6 +15,10 @@ namespace content
 {
 namespace
 {
+const engine::Vec3 SITE_CAMERA_EYE{0.0f, 30.0f, -20.0f};
+const engine::Vec3 SITE_CAMERA_TARGET{0.0f, 0.0f, 0.0f};
+constexpr float SITE_CAMERA_FIELD_OF_VIEW = 50.0f;
+
 SitePlacement PlacementOf(std::string_view mark, const SiteLayout& layout)
 {
     if (mark == "PlayerSpawn" || mark == "GameCamera")
@@ -38,6 +43,16 @@ SitePlacement PlacementOf(std::string_view mark, const SiteLayout& layout)
         return layout.museum;
     return layout.mine;
 }
+// Until the game's own camera rig is made on its mark, the day is seen from above the yard.
+void AddSiteCamera(engine::World& world, engine::GameObject& mark)
+{
+    engine::GameObject& eye = world.CreateObject("SiteCamera", &mark.GetTransform());
+    eye.GetTransform().SetPosition(SITE_CAMERA_EYE);
+    eye.GetTransform().LookAt(SITE_CAMERA_TARGET);
+    auto& camera = eye.AddComponent<engine::Camera>();
+    camera.SetFieldOfView(SITE_CAMERA_FIELD_OF_VIEW);
+    camera.SetClipPlanes(0.3f, 300.0f);
+}
 } // namespace
 
 void LevelSiteScene::Build(engine::SceneContext& context, game::LevelEnvironmentType environment,
@@ -61,6 +76,8 @@ void LevelSiteScene::Build(engine::SceneContext& context, game::LevelEnvironment
         const std::string templateName(entry.templateName);
         if (world.Templates().Has(templateName))
             world.Templates().Instantiate(templateName, &mark.GetTransform(), context.container);
+        else if (entry.mark == "GameCamera")
+            AddSiteCamera(world, mark);
     }
 }
 } // namespace content

@@ -1,6 +1,6 @@
 #pragma once
 // Where everything stands on a day's site, in metres (X right, Z toward the mountain, Y up).
-// The site is a yard of about 20 x 26 m, small enough that the loader crosses it in a few seconds
+// The site is a yard of about 20 x 24 m, small enough that the loader crosses it in a few seconds
 // and that the driving camera keeps the neighbouring buildings in view: the mountain with the wall
 // corridor at the top of the screen, the drill pad in front of it, the converter on the left, the
 // refuelling building on the right, the museum and the mine plot beside the mountain, the gate for
@@ -19,7 +19,7 @@ struct SiteLayout
 {
     // The drivable yard: the fences stand on these lines.
     float halfWidth = 10.0f;
-    float nearEdge = -14.0f; // the fence with the gate
+    float nearEdge = -11.5f; // the fence with the gate
     float mountainFront = 12.0f;
     // The corridor cut into the mountain where the wall row stands.
     float corridorHalfWidth = 3.5f;
@@ -34,8 +34,8 @@ struct SiteLayout
     SitePlacement refueling{{7.0f, 0.0f, 1.5f}, -90.0f}; // faces -X
     SitePlacement museum{{-7.0f, 0.0f, 9.0f}, 90.0f};
     SitePlacement mine{{6.0f, 0.0f, 9.0f}, -90.0f};
-    SitePlacement gate{{5.0f, 0.0f, -14.0f}, 0.0f};
-    SitePlacement offerArea{{5.0f, 0.0f, -10.5f}, 0.0f}; // where an offer truck parks
+    SitePlacement gate{{5.0f, 0.0f, -11.5f}, 0.0f};
+    SitePlacement offerArea{{5.0f, 0.0f, -8.5f}, 0.0f}; // where an offer truck parks
     SitePlacement drillUpgrade{{3.6f, 0.0f, 5.0f}, -30.0f};
     SitePlacement converterUpgrade{{-4.0f, 0.0f, -3.5f}, 30.0f};
     SitePlacement refuelingUpgrade{{4.0f, 0.0f, -3.5f}, -30.0f};

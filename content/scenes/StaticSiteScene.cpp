@@ -246,9 +246,12 @@ void BuildProps(PropBuilder& props, Transform& parent, const SiteLayout& layout,
         height = height > 2.8f ? 1.9f : height + 0.3f;
     }
     // Crates and cones along the fences, lamps at the yard's corners.
-    props.Crate(t, {-w + 0.7f, 0.0f, -12.8f}, 0.9f, 10.0f);
-    props.Crate(t, {-w + 1.7f, 0.0f, -13.0f}, 0.7f, -15.0f);
-    props.Crate(t, {-w + 0.8f, 0.9f, -12.8f}, 0.6f, 30.0f);
+    const float nearZ = layout.nearEdge;
+    props.Crate(t, {-w + 0.7f, 0.0f, nearZ + 1.2f}, 0.9f, 10.0f);
+    props.Crate(t, {-w + 1.7f, 0.0f, nearZ + 1.0f}, 0.7f, -15.0f);
+    props.Crate(t, {-w + 0.8f, 0.9f, nearZ + 1.2f}, 0.6f, 30.0f);
+    props.TyreStack(t, {-w + 0.9f, 0.0f, nearZ + 3.2f});
+    props.TyreStack(t, {w - 0.9f, 0.0f, nearZ + 1.0f});
     props.Crate(t, {w - 0.8f, 0.0f, -7.5f}, 0.8f, 5.0f);
     props.Lamp(t, {-w + 0.4f, 0.0f, layout.mountainFront - 0.6f});
     props.Lamp(t, {w - 0.4f, 0.0f, layout.mountainFront - 0.6f});

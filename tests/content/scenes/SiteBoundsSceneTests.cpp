@@ -91,7 +91,7 @@ const EdgeCase EDGES[] = {
     {"LeftFence", {0.0f, 0.0f, -5.0f}, {-1.0f, 0.0f, 0.0f}},
     {"RightFence", {0.0f, 0.0f, -5.0f}, {1.0f, 0.0f, 0.0f}},
     {"NearFence", {-4.0f, 0.0f, -5.0f}, {0.0f, 0.0f, -1.0f}},
-    {"ThroughTheGate", {5.0f, 0.0f, -8.0f}, {0.0f, 0.0f, -1.0f}},
+    {"ThroughTheGate", {5.0f, 0.0f, -5.0f}, {0.0f, 0.0f, -1.0f}},
     {"NearLeftCorner", {-2.0f, 0.0f, -6.0f}, {-0.7071f, 0.0f, -0.7071f}},
     {"NearRightCorner", {2.0f, 0.0f, -6.0f}, {0.7071f, 0.0f, -0.7071f}},
     {"MountainFootLeft", {-4.2f, 0.0f, 5.0f}, {0.0f, 0.0f, 1.0f}},
@@ -153,8 +153,8 @@ const WorkPlace WORK_PLACES[] = {
     {"DrillUpgrade", {3.6f, 0.0f, 5.0f}},
     {"TruckUpgrade", {-4.0f, 0.0f, -3.5f}},
     {"RefuelingUpgrade", {4.0f, 0.0f, -3.5f}},
-    {"OfferArea", {5.0f, 0.0f, -10.5f}},
-    {"InsideTheGate", {5.0f, 0.0f, -12.4f}},
+    {"OfferArea", {5.0f, 0.0f, -8.5f}},
+    {"InsideTheGate", {5.0f, 0.0f, -10.0f}},
     {"FirstWall", {0.0f, 0.0f, 12.5f}},
 };
 
