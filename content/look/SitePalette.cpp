@@ -73,6 +73,8 @@ SitePalette SitePalette::Winter()
     p.accentSoft = Color::FromHex(0xE0524A);
     p.fuel = Color::FromHex(0xE2402E);
     p.locked = Color::FromHex(0xA9B1BC);
+    p.capEvery = 1; // snow on every rock
+    p.capFromRise = 0.0f;
     // A crisp clear day: cool sun, blue shadows from a bright sky, pale horizon.
     p.lighting.sunDirection = engine::Vec3(0.4f, -0.78f, 0.45f);
     p.lighting.sunColor = Color::FromHex(0xFFF7EC);

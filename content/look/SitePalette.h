@@ -36,6 +36,8 @@ struct SitePalette
     engine::Color accentSoft; // a second accent for trims
     engine::Color fuel;       // barrels: a saturated red that reads at a glance
     engine::Color locked;     // the greyed look of plots not yet opened
+    int capEvery = 3;         // one mountain boulder in this many wears a pale cap
+    float capFromRise = 0.3f; // caps start this far back along the ridge (0 front, 1 back)
     engine::LightingDesc lighting;
 
     static SitePalette Desert();

@@ -121,7 +121,7 @@ GameObject& BuildMountain(PropBuilder& props, Transform& parent, const SiteLayou
                 props.Boulder("Ridge", t, size,
                               {static_cast<float>(side) * (x + jitter), h * 0.3f, z + jitter}, p.mountain,
                               seed++);
-                if (rise > 0.3f && (seed % 3u) == 0u)
+                if (rise >= p.capFromRise && (seed % static_cast<unsigned>(p.capEvery)) == 0u)
                     props.Boulder("Cap", t, size * Vec3(0.55f, 0.35f, 0.55f),
                                   {static_cast<float>(side) * (x + jitter), h * 0.95f, z + jitter},
                                   p.mountainCap, seed++);
@@ -240,7 +240,11 @@ void BuildProps(PropBuilder& props, Transform& parent, const SiteLayout& layout,
     for (const Vec3& spot : plants)
     {
         if (winter)
+        {
             props.Pine(t, spot, height + 1.2f);
+            props.Boulder("SnowPile", t, {1.4f, 0.6f, 1.1f}, spot + Vec3(1.1f, 0.15f, 0.6f),
+                          props.Palette().mountainCap, static_cast<unsigned>(height * 10.0f));
+        }
         else
             props.Cactus(t, spot, height);
         height = height > 2.8f ? 1.9f : height + 0.3f;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,15 @@ void PlaceCoinsOnBelt(PropBuilder& props)
     props.Ball("Gem", nullptr, 0.25f, {-1.8f, 0.45f, 0.7f}, engine::Color::FromHex(0x3FD0E8));
 }
 
+std::vector<engine::Camera*> CamerasOf(engine::World& world)
+{
+    std::vector<engine::Camera*> cameras;
+    for (engine::GameObject* root : world.RootObjects())
+        for (engine::Camera* camera : root->GetComponentsInChildren<engine::Camera>())
+            cameras.push_back(camera);
+    return cameras;
+}
+
 class SiteScreenshots : public ::testing::Test
 {
 protected:
@@ -164,6 +174,9 @@ TEST_F(SiteScreenshots, EveryViewShowsSkyAboveAndTheLitSiteBelow)
         if (view.coinsOnBelt)
             PlaceCoinsOnBelt(props);
 
+        // The view's own camera takes over from the one the level scene brings.
+        for (engine::Camera* sceneCamera : CamerasOf(world))
+            sceneCamera->Owner().SetActive(false);
         engine::GameObject& eye = world.CreateObject("Camera");
         eye.GetTransform().SetPosition(view.eye);
         eye.GetTransform().LookAt(view.lookAt);
