@@ -199,6 +199,11 @@ void Autopilot::Observe()
         ui && !ui->IsSwitchingWindow() && dynamic_cast<game::MainWindow*>(ui->CurrentWindow()) != nullptr;
     if (levelIndex > _day->index && nextDayLoaded)
     {
+        // The main window that ends this day is the first window of the next one.
+        std::vector<std::string>& windows = _day->windows;
+        const bool mainShown = !windows.empty() && windows.back() == WindowName(*ui->CurrentWindow());
+        if (mainShown)
+            windows.pop_back();
         CloseDay(true, "");
         if (_settings.days > 0 && _daysFinished >= _settings.days)
         {
@@ -208,6 +213,8 @@ void Autopilot::Observe()
             return;
         }
         OpenDay(levelIndex);
+        if (mainShown)
+            _day->windows.push_back(WindowName(*ui->CurrentWindow()));
     }
     CheckHeadway();
 }

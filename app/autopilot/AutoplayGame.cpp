@@ -1,14 +1,23 @@
 #include "app/autopilot/AutoplayGame.h"
 
 #include "app/run/Application.h"
+#include "engine/core/World.h"
 
 namespace app::autopilot
 {
 AutoplayGame::AutoplayGame(Application& application, AutopilotSettings settings)
-    : _root(application.GetWorld(),
+    : _world(application.GetWorld()),
+      _root(application.GetWorld(),
             content::GameBootOptions{application.Options().dataDir, application.Options().remoteConfig, ""}),
       _pilot(application, _root.Container(), settings)
 {
+}
+
+AutoplayGame::~AutoplayGame()
+{
+    _pilot.Finish();
+    for (engine::GameObject* root : _world.RootObjects())
+        _world.DestroyImmediate(*root);
 }
 
 std::shared_ptr<AutoplayGame> AutoplayGame::Install(Application& application)

@@ -18,6 +18,10 @@ class AutoplayGame
 {
 public:
     AutoplayGame(Application& application, AutopilotSettings settings);
+    // The scene's objects go first: their last calls still reach the project's objects.
+    ~AutoplayGame();
+    AutoplayGame(const AutoplayGame&) = delete;
+    AutoplayGame& operator=(const AutoplayGame&) = delete;
 
     // For the launcher: reads --days from the application's options.
     static std::shared_ptr<AutoplayGame> Install(Application& application);
@@ -28,6 +32,7 @@ public:
     Autopilot& Pilot() { return _pilot; }
 
 private:
+    engine::World& _world;
     content::GameRoot _root;
     Autopilot _pilot;
 };
