@@ -24,7 +24,7 @@ struct RockLook
 // of a family has its own colour.
 const RockLook LOOKS[] = {
     {ExtractiveResourceType::Granite_1,
-     {0.56f, 0.56f, 0.58f, 1},
+     {0.68f, 0.68f, 0.70f, 1},
      SurfacePattern::Noise,
      9,
      {0.25f, 0.25f, 0.27f, 1}},
