@@ -3,11 +3,14 @@
 // provider, the analytics log in a scratch folder, and an interface holding the upgrade window.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
@@ -104,6 +107,16 @@ inline void RegisterUpgradeTemplates(engine::World& world)
         });
 }
 
+struct UpgradeRun;
+
+// How the run's interface looks: bare parts by default; a tool may hand over the game's own.
+struct UpgradeLook
+{
+    std::function<void(engine::World&)> registerTemplates = &RegisterUpgradeTemplates;
+    std::function<UpgradeWindow&(engine::World&, engine::GameObject&)> buildWindow;
+    std::function<void(UpgradeRun&)> beforeInterface;
+};
+
 // A run of the game with its progress, adverts, analytics log and the interface's upgrade window.
 struct UpgradeRun
 {
@@ -129,7 +142,7 @@ struct UpgradeRun
     UpgradeWindow* window = nullptr;
     GameWindow* gameWindow = nullptr;
 
-    explicit UpgradeRun(std::optional<UpgradeSettings> table = std::nullopt)
+    explicit UpgradeRun(std::optional<UpgradeSettings> table = std::nullopt, UpgradeLook look = {})
     {
         if (table)
             upgradeSettings = std::move(*table);
@@ -143,8 +156,10 @@ struct UpgradeRun
         advertising.Construct(container.Resolve<IRemoteConfigService>(), world, &adverts);
         advertising.Init();
         world.SetProjectContainer(&container);
-        RegisterUpgradeTemplates(world);
-        BuildInterface();
+        if (look.beforeInterface)
+            look.beforeInterface(*this);
+        look.registerTemplates(world);
+        BuildInterface(look);
         world.RunFrame(FRAME);
     }
     ~UpgradeRun()
@@ -188,20 +203,31 @@ struct UpgradeRun
         container.Bind<User>().As<IUser>().As<IProgressData>().As<ILevelData>();
     }
 
-    void BuildInterface()
+    void BuildInterface(const UpgradeLook& look)
     {
         world.BeginBuild();
         engine::GameObject& root = world.CreateObject("UICommon");
         interfaceRoot = &root;
+        root.AddComponent<engine::ui::RectTransform>();
+        root.AddComponent<engine::ui::Canvas>();
+        root.AddComponent<engine::ui::CanvasScaler>().SetReferenceResolution({1080.0f, 1920.0f});
         uiSystem = &root.AddComponent<UISystem>();
         container.BindInstance(*uiSystem);
-        engine::GameObject& windows = world.CreateObject("Windows", &root.GetTransform());
+        engine::GameObject& windows = Child(world, &root.GetTransform(), "Windows");
+        windows.GetComponent<engine::ui::RectTransform>()->Stretch();
         uiSystem->SetWindowsContainer(&windows);
         gameWindow = &Child(world, &windows.GetTransform(), "GameWindow").AddComponent<GameWindow>();
-        engine::GameObject& upgrade = Child(world, &windows.GetTransform(), "UpgradeWindow");
-        window = &upgrade.AddComponent<UpgradeWindow>();
-        window->SetParts(nullptr, &Child(world, &upgrade.GetTransform(), "Perks"),
-                         &Child(world, &upgrade.GetTransform(), "Tabs"), nullptr);
+        if (look.buildWindow)
+        {
+            window = &look.buildWindow(world, windows);
+        }
+        else
+        {
+            engine::GameObject& upgrade = Child(world, &windows.GetTransform(), "UpgradeWindow");
+            window = &upgrade.AddComponent<UpgradeWindow>();
+            window->SetParts(nullptr, &Child(world, &upgrade.GetTransform(), "Perks"),
+                             &Child(world, &upgrade.GetTransform(), "Tabs"), nullptr);
+        }
         world.EndBuild(&container);
     }
 
