@@ -7,8 +7,20 @@
 #define QD_ADVERTISING_SERVICE 0
 #endif
 
+#include "engine/di/Container.h"
+
 namespace game
 {
+IAdvertisingService* AdvertisingAccess::Resolve(engine::di::Container& container)
+{
+#if QD_ADVERTISING_SERVICE
+    return container.TryResolve<IAdvertisingService>();
+#else
+    (void)container;
+    return nullptr;
+#endif
+}
+
 void AdvertisingAccess::ShowBanner(IAdvertisingService* service)
 {
 #if QD_ADVERTISING_SERVICE

@@ -5,6 +5,11 @@
 #include <functional>
 #include <string>
 
+namespace engine::di
+{
+class Container;
+}
+
 namespace game
 {
 class IAdvertisingService;
@@ -12,6 +17,9 @@ class IAdvertisingService;
 class AdvertisingAccess
 {
 public:
+    // The project's advertising service, or null while there is none.
+    static IAdvertisingService* Resolve(engine::di::Container& container);
+
     static void ShowBanner(IAdvertisingService* service);
     static void HideBanner(IAdvertisingService* service);
     static bool IsInterstitialAvailable(IAdvertisingService* service);

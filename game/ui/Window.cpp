@@ -21,15 +21,13 @@ float Window::HideTime() const
 
 void Window::OnEnable()
 {
-    if (_user && _currencySubscription == 0)
-        _currencySubscription = _user->CurrencyChanged().Add([this](CurrencyType, int) { Refresh(); });
+    if (_user)
+        _currencySubscription = _user->CurrencyChanged().Subscribe([this](CurrencyType, int) { Refresh(); });
 }
 
 void Window::OnDisable()
 {
-    if (_user && _currencySubscription != 0)
-        _user->CurrencyChanged().Remove(_currencySubscription);
-    _currencySubscription = 0;
+    _currencySubscription = {};
     _container.FreeAllSubscribers();
 }
 

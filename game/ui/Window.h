@@ -73,7 +73,7 @@ protected:
     UISystem* _uiSystem = nullptr;
 
 private:
-    int _currencySubscription = 0;
+    engine::Subscription _currencySubscription; // safe when the user goes first at shutdown
     int _backClick = 0;
 };
 } // namespace game

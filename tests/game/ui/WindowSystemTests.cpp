@@ -68,7 +68,7 @@ struct WindowSystemTest : testing::Test
         engine::GameObject& object = world.CreateObject(name, &container.GetTransform());
         object.AddComponent<engine::ui::RectTransform>().Stretch();
         T& window = object.AddComponent<T>();
-        window.Construct(nullptr, *system);
+        window.Window::Construct(nullptr, *system);
         SelfTweenController* show = Animation(object, "Show", {0.8f, 0.8f, 1.0f}, {1.0f, 1.0f, 1.0f});
         SelfTweenController* hide = Animation(object, "Hide", {1.0f, 1.0f, 1.0f}, {0.8f, 0.8f, 1.0f});
         window.SetAnimations(show, hide);
