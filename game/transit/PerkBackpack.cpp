@@ -1,5 +1,6 @@
 #include "game/transit/PerkBackpack.h"
 
+#include "engine/core/World.h"
 #include "game/config/UpgradePerkConfig.h"
 
 namespace game
@@ -34,10 +35,30 @@ void PerkBackpack::OnEnable()
         return;
     _upgradeReplaced = _user->Upgrades().ObserveReplace().Subscribe(
         [this](const engine::DictionaryReplaceEvent<UpgradePerkType, int>& change)
-        {
-            if (change.Key == _perk && _resourceContainer)
-                RefreshLadleCapacity();
-        });
+        { OnUpgradeReplaced(change.Key, change.OldValue, change.NewValue); });
+}
+
+void PerkBackpack::OnUpgradeReplaced(UpgradePerkType perk, int, int)
+{
+    if (perk == _perk && _resourceContainer)
+        RefreshLadleCapacity();
+}
+
+void PlayerBackpack::Init()
+{
+    PerkBackpack::Init();
+    _fuelContainer = std::make_unique<game::FuelContainer>(_fuelPlaces);
+    if (_user)
+        _fuelContainer->Construct(*_user);
+    _fossilContainer =
+        std::make_unique<game::FossilContainer>(GetTransform(), _fossilPoints, GetWorld().GetRandom());
+}
+
+void PlayerBackpack::OnUpgradeReplaced(UpgradePerkType perk, int oldLevel, int newLevel)
+{
+    PerkBackpack::OnUpgradeReplaced(perk, oldLevel, newLevel);
+    if (perk == UpgradePerkType::TruckBarrelCapacity && _fuelContainer)
+        _fuelContainer->ReplaceFuel(oldLevel, newLevel);
 }
 
 void PerkBackpack::OnDisable()

@@ -7,6 +7,8 @@
 #include "game/shared/UpgradeGroupType.h"
 #include "game/shared/UpgradePerkType.h"
 #include "game/transit/Backpack.h"
+#include "game/transit/FossilContainer.h"
+#include "game/transit/FuelContainer.h"
 
 namespace game
 {
@@ -27,6 +29,8 @@ protected:
 
     int PerkValue() const;
     int LastValue() const;
+    // An upgrade level of the player changed (old and new level).
+    virtual void OnUpgradeReplaced(UpgradePerkType perk, int oldLevel, int newLevel);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -40,10 +44,30 @@ private:
     engine::Subscription _upgradeReplaced;
 };
 
+// The loader's pile, with its barrel slots (one layout per barrel upgrade level) and the points
+// fossil parts ride on.
 class PlayerBackpack : public PerkBackpack
 {
 public:
-    PlayerBackpack() : PerkBackpack(UpgradeGroupType::Truck, UpgradePerkType::LadleCapacity) {}
+    explicit PlayerBackpack(std::vector<BackpackFuelPlace> fuelPlaces = {},
+                            std::vector<engine::Transform*> fossilPoints = {})
+        : PerkBackpack(UpgradeGroupType::Truck, UpgradePerkType::LadleCapacity),
+          _fuelPlaces(std::move(fuelPlaces)), _fossilPoints(std::move(fossilPoints))
+    {
+    }
+
+    void Init() override;
+    game::FuelContainer* FuelContainer() const { return _fuelContainer.get(); }
+    game::FossilContainer* FossilContainer() const { return _fossilContainer.get(); }
+
+protected:
+    void OnUpgradeReplaced(UpgradePerkType perk, int oldLevel, int newLevel) override;
+
+private:
+    std::vector<BackpackFuelPlace> _fuelPlaces;
+    std::vector<engine::Transform*> _fossilPoints;
+    std::unique_ptr<game::FuelContainer> _fuelContainer;
+    std::unique_ptr<game::FossilContainer> _fossilContainer;
 };
 
 class MineBackpack : public PerkBackpack
@@ -61,6 +85,32 @@ public:
 struct AssistantSettings
 {
     int CartCapacity = 20;
+};
+
+// The fuel worker: barrels only, no rock.
+class FuelBackpack : public Backpack
+{
+public:
+    explicit FuelBackpack(std::vector<BackpackFuelPlace> fuelPlaces = {}) : _fuelPlaces(std::move(fuelPlaces))
+    {
+    }
+
+    void Construct(IUser& user) { _user = &user; }
+    void Init() override
+    {
+        Backpack::Init();
+        _fuelContainer = std::make_unique<game::FuelContainer>(_fuelPlaces);
+        if (_user)
+            _fuelContainer->Construct(*_user);
+    }
+    void RefreshLadleCapacity() override { _resourceContainer->SetCapacity(0); }
+    void SetupMaxCapacity() override { _resourceContainer->SetMaxCapacity(0); }
+    game::FuelContainer* FuelContainer() const { return _fuelContainer.get(); }
+
+private:
+    std::vector<BackpackFuelPlace> _fuelPlaces;
+    std::unique_ptr<game::FuelContainer> _fuelContainer;
+    IUser* _user = nullptr;
 };
 
 // The trailer's stack: a fixed size.

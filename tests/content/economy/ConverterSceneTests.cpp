@@ -9,6 +9,7 @@
 #include "game/economy/ConverterBuilding.h"
 #include "game/economy/ConverterBuildingSettings.h"
 #include "game/economy/CreatedResource.h"
+#include "game/economy/Fuel.h"
 #include "game/infrastructure/PoolManager.h"
 #include "game/infrastructure/PooledCurrencySettings.h"
 #include "game/progress/UserStorageData.h"
@@ -140,6 +141,39 @@ TEST(Carriers, LoadedPiecesPileUpOnTheLoaderWithoutPhysics)
             << "the pile has no points: its anchor";
         EXPECT_TRUE(dynamic_cast<ExtractiveResource*>(piece)->Rigidbody()->IsKinematic());
     }
+}
+
+TEST(Carriers, ABarrelUpgradeMovesTheHeldBarrelToTheNewLayout)
+{
+    ConverterDay day;
+    day.world.BeginBuild();
+    engine::GameObject& truck = day.world.CreateObject("Truck");
+    std::vector<BackpackFuelPlace> layouts(2);
+    for (int level = 0; level < 2; ++level)
+        for (int slot = 0; slot < 2 + level * 2; ++slot)
+            layouts[static_cast<std::size_t>(level)].Presets.emplace_back(
+                &day.world.CreateObject("Slot", &truck.GetTransform()).GetTransform());
+    auto& pile = truck.AddComponent<PlayerBackpack>(layouts);
+    auto& barrel = day.world.CreateObject("Barrel").AddComponent<Fuel>();
+    day.world.EndBuild(&day.container);
+    pile.Init();
+    FuelContainer& fuel = *pile.FuelContainer();
+    EXPECT_EQ(fuel.FreePlaceCount(), 2);
+    ASSERT_TRUE(fuel.TryCollect(barrel));
+    EXPECT_EQ(fuel.FreePlaceCount(), 1);
+    day.Run(1.0f);
+    EXPECT_EQ(barrel.GetTransform().Parent(), fuel.FuelPlaces()[0].Presets[0].FuelPoint);
+
+    day.user->Upgrade(UpgradePerkType::TruckBarrelCapacity);
+    EXPECT_EQ(barrel.PlayingAnimation(), Fuel::DisappearAnimation);
+    day.Run(1.0f);
+    EXPECT_NEAR(barrel.GetTransform().LocalScale().x, 1.0f, 1e-4f) << "it popped up again on its new slot";
+    EXPECT_EQ(barrel.GetTransform().Parent(), fuel.FuelPlaces()[1].Presets[0].FuelPoint);
+    EXPECT_EQ(fuel.CollectedFuels().Count(), 1);
+    EXPECT_EQ(fuel.FreePlaceCount(), 3);
+    EXPECT_EQ(&fuel.SpendFuel(barrel), &barrel);
+    EXPECT_EQ(fuel.CollectedFuels().Count(), 0);
+    EXPECT_EQ(fuel.FreePlaceCount(), 4);
 }
 
 // [Converter]
