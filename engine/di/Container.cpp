@@ -15,6 +15,20 @@ const detail::Key* Container::FindKey(std::type_index type) const
     return nullptr;
 }
 
+const detail::Key* Container::FindKey(std::type_index type, Container** owner)
+{
+    for (Container* c = this; c; c = c->_parent)
+    {
+        auto it = c->_keys.find(type);
+        if (it != c->_keys.end())
+        {
+            *owner = c;
+            return &it->second;
+        }
+    }
+    return nullptr;
+}
+
 void Container::AddKey(std::type_index type, detail::Key key)
 {
     auto [it, inserted] = _keys.emplace(type, key);

@@ -22,15 +22,23 @@ namespace engine::di
 class Container;
 
 template <class T>
-concept HasConstruct = requires { &T::Construct; };
+concept HasConstruct = requires
+{
+    &T::Construct;
+};
 template <class T>
-concept HasInitialize = requires(T& t) { t.Initialize(); };
+concept HasInitialize = requires(T& t)
+{
+    t.Initialize();
+};
 template <class T>
-concept HasDispose = requires(T& t) { t.Dispose(); };
+concept HasDispose = requires(T& t)
+{
+    t.Dispose();
+};
 
 // A callable that makes objects on demand, resolvable like any other binding.
-template <class R, class... A>
-class Factory
+template <class R, class... A> class Factory
 {
 public:
     explicit Factory(std::function<R(A...)> fn) : _fn(std::move(fn)) {}
@@ -63,8 +71,7 @@ struct Key
     void* (*cast)(void* concrete) = nullptr; // concrete -> this key's type
 };
 
-template <class From, class To>
-void* Cast(void* p)
+template <class From, class To> void* Cast(void* p)
 {
     return static_cast<To*>(static_cast<From*>(p));
 }
@@ -73,8 +80,7 @@ template <class C, class B, class... Args>
 void CallConstruct(Container& container, C& object, void (B::*method)(Args...));
 } // namespace detail
 
-template <class T>
-class BindingBuilder;
+template <class T> class BindingBuilder;
 
 class Container
 {
@@ -87,48 +93,41 @@ public:
     Container* Parent() const { return _parent; }
 
     // Binds T (made by the container as a single shared instance unless told otherwise).
-    template <class T>
-    BindingBuilder<T> Bind();
+    template <class T> BindingBuilder<T> Bind();
 
     // Binds an existing object, not owned.
-    template <class T>
-    BindingBuilder<T> BindInstance(T& instance);
+    template <class T> BindingBuilder<T> BindInstance(T& instance);
 
     // Replaces any earlier binding of T in this container with an existing object.
-    template <class T>
-    void Rebind(T& instance)
+    template <class T> void Rebind(T& instance)
     {
         _keys.erase(std::type_index(typeid(T)));
         BindInstance<T>(instance);
     }
 
-    template <class R, class... A>
-    void BindFactory(std::function<R(A...)> fn)
+    template <class R, class... A> void BindFactory(std::function<R(A...)> fn)
     {
         auto factory = std::make_shared<Factory<R, A...>>(std::move(fn));
         AddOwned<Factory<R, A...>>(factory);
     }
 
-    template <class T>
-    bool IsBound() const
-    {
-        return FindKey(std::type_index(typeid(T))) != nullptr;
-    }
+    template <class T> bool IsBound() const { return FindKey(std::type_index(typeid(T))) != nullptr; }
 
     // Null when nothing binds T here or in a parent.
-    template <class T>
-    T* TryResolve()
+    template <class T> T* TryResolve()
     {
-        const detail::Key* key = FindKey(std::type_index(typeid(T)));
+        Container* owner = nullptr;
+        const detail::Key* key = FindKey(std::type_index(typeid(T)), &owner);
         if (!key)
             return nullptr;
-        void* concrete = Materialise(*key->slot);
+        // The container that holds the binding makes the object, so a parent's service never
+        // takes the objects of a shorter-lived child.
+        void* concrete = owner->Materialise(*key->slot);
         return concrete ? static_cast<T*>(key->cast(concrete)) : nullptr;
     }
 
     // Asserts when nothing binds T.
-    template <class T>
-    T& Resolve()
+    template <class T> T& Resolve()
     {
         T* p = TryResolve<T>();
         if (!p)
@@ -141,8 +140,7 @@ public:
 
     // Calls object.Construct(...) with its parameters resolved by type; does nothing for a type
     // without Construct.
-    template <class T>
-    void Inject(T& object)
+    template <class T> void Inject(T& object)
     {
         if constexpr (HasConstruct<T>)
             detail::CallConstruct(*this, object, &T::Construct);
@@ -154,8 +152,7 @@ public:
     void Dispose();
 
     // Internal: resolution of one Construct parameter.
-    template <class P>
-    auto ResolveParameter()
+    template <class P> auto ResolveParameter()
     {
         using Bare = std::remove_cvref_t<std::remove_pointer_t<std::remove_cvref_t<P>>>;
         if constexpr (std::is_pointer_v<std::remove_cvref_t<P>>)
@@ -164,16 +161,15 @@ public:
             return std::ref(Resolve<Bare>());
     }
 
-    template <class T>
-    friend class BindingBuilder;
+    template <class T> friend class BindingBuilder;
 
 private:
     const detail::Key* FindKey(std::type_index type) const;
+    const detail::Key* FindKey(std::type_index type, Container** owner);
     void* Materialise(detail::Slot& slot);
     void AddKey(std::type_index type, detail::Key key);
 
-    template <class T>
-    void AddOwned(std::shared_ptr<T> object)
+    template <class T> void AddOwned(std::shared_ptr<T> object)
     {
         auto slot = std::make_shared<detail::Slot>();
         slot->owned = object;
@@ -189,8 +185,7 @@ private:
     bool _started = false;
 };
 
-template <class T>
-class BindingBuilder
+template <class T> class BindingBuilder
 {
 public:
     BindingBuilder(Container& container, std::shared_ptr<detail::Slot> slot)
@@ -199,8 +194,7 @@ public:
     }
 
     // Also reachable as I.
-    template <class I>
-    BindingBuilder& As()
+    template <class I> BindingBuilder& As()
     {
         static_assert(std::is_base_of_v<I, T> || std::is_same_v<I, T>, "T must derive from I");
         _container.AddKey(std::type_index(typeid(I)), {_slot, &detail::Cast<T, I>});
@@ -210,7 +204,8 @@ public:
     // The single instance is made by a function; the container owns what it returns.
     BindingBuilder& FromMethod(std::function<std::unique_ptr<T>(Container&)> make)
     {
-        _slot->make = [make = std::move(make)](Container& c, detail::Slot& slot) {
+        _slot->make = [make = std::move(make)](Container& c, detail::Slot& slot)
+        {
             std::shared_ptr<T> object = make(c);
             slot.instance = object.get();
             slot.owned = object;
@@ -232,14 +227,14 @@ private:
     std::shared_ptr<detail::Slot> _slot;
 };
 
-template <class T>
-BindingBuilder<T> Container::Bind()
+template <class T> BindingBuilder<T> Container::Bind()
 {
     auto slot = std::make_shared<detail::Slot>();
     slot->typeName = typeid(T).name();
     if constexpr (std::is_default_constructible_v<T>)
     {
-        slot->make = [](Container& c, detail::Slot& s) {
+        slot->make = [](Container& c, detail::Slot& s)
+        {
             auto object = std::make_shared<T>();
             s.instance = object.get();
             s.owned = object;
@@ -255,8 +250,7 @@ BindingBuilder<T> Container::Bind()
     return BindingBuilder<T>(*this, slot);
 }
 
-template <class T>
-BindingBuilder<T> Container::BindInstance(T& instance)
+template <class T> BindingBuilder<T> Container::BindInstance(T& instance)
 {
     auto slot = std::make_shared<detail::Slot>();
     slot->instance = &instance;
