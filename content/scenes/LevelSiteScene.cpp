@@ -7,6 +7,12 @@
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "engine/render/Camera.h"
+#include "game/drilling/Wall.h"
+#include "game/drilling/WallContainer.h"
+#include "game/museum/ExhibitController.h" // the wall row takes it
+#include "game/progress/ILevelData.h"
+#include "game/progress/IProgressData.h"
+#include "game/settings/WallSettings.h"
 #include "game/shell/InGameDataContainer.h"
 #include "game/shell/LevelController.h"
 #include "game/shell/ResourceController.h" // LevelController owns one
@@ -18,6 +24,9 @@ namespace
 const engine::Vec3 SITE_CAMERA_EYE{0.0f, 30.0f, -20.0f};
 const engine::Vec3 SITE_CAMERA_TARGET{0.0f, 0.0f, 0.0f};
 constexpr float SITE_CAMERA_FIELD_OF_VIEW = 50.0f;
+// From one wall of the row to the next: a slab and a gap the freed rock falls into. The drill
+// advances by this after each wall.
+const engine::Vec3 WALL_SPACING{0.0f, 0.0f, 1.6f};
 
 SitePlacement PlacementOf(std::string_view mark, const SiteLayout& layout)
 {
@@ -53,6 +62,20 @@ void AddSiteCamera(engine::World& world, engine::GameObject& mark)
     camera.SetFieldOfView(SITE_CAMERA_FIELD_OF_VIEW);
     camera.SetClipPlanes(0.3f, 300.0f);
 }
+// The row of walls stands on its mark once the walls can be made and the day's objects it needs
+// are bound; the level controller then counts its standing walls.
+game::WallContainer* AddWallRow(engine::World& world, engine::di::Container* container,
+                                engine::GameObject& mark)
+{
+    if (!container || !container->IsBound<game::InGameDataContainer>() ||
+        !container->IsBound<game::LevelFlowController>() || !container->IsBound<game::LevelSettings>() ||
+        !container->IsBound<game::IProgressData>() || !container->IsBound<game::ILevelData>())
+        return nullptr;
+    auto* wallSettings = container->TryResolve<game::WallSettings>();
+    if (!wallSettings || !world.Templates().Has(wallSettings->GetWall(game::WallType::Wall_Granite_1)))
+        return nullptr;
+    return &mark.AddComponent<game::WallContainer>(WALL_SPACING);
+}
 } // namespace
 
 void LevelSiteScene::Build(engine::SceneContext& context, game::LevelEnvironmentType environment,
@@ -64,8 +87,9 @@ void LevelSiteScene::Build(engine::SceneContext& context, game::LevelEnvironment
         world.CreateObject(tutorial                                            ? "LevelSite_Tutorial"
                            : environment == game::LevelEnvironmentType::Winter ? "LevelSite_Winter"
                                                                                : "LevelSite_Desert");
+    game::LevelController* levelController = nullptr;
     if (context.container && context.container->IsBound<game::InGameDataContainer>())
-        level.AddComponent<game::LevelController>();
+        levelController = &level.AddComponent<game::LevelController>();
 
     for (const SiteMark& entry : MARKS)
     {
@@ -78,6 +102,12 @@ void LevelSiteScene::Build(engine::SceneContext& context, game::LevelEnvironment
             world.Templates().Instantiate(templateName, &mark.GetTransform(), context.container);
         else if (entry.mark == "GameCamera")
             AddSiteCamera(world, mark);
+        else if (entry.mark == "WallRow")
+        {
+            game::WallContainer* walls = AddWallRow(world, context.container, mark);
+            if (walls && levelController)
+                levelController->SetWallCountSource([walls] { return walls->Walls().Count(); });
+        }
     }
 }
 } // namespace content

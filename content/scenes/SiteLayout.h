@@ -29,7 +29,8 @@ struct SiteLayout
 
     SitePlacement playerSpawn{{0.0f, 0.0f, -5.0f}, 0.0f};
     SitePlacement drillPad{{0.0f, 0.0f, 8.0f}, 0.0f};
-    SitePlacement wallRow{{0.0f, 0.0f, 14.0f}, 0.0f};    // the first wall; the row runs along +Z
+    SitePlacement wallRow{{0.0f, 0.0f, 12.2f},
+                          0.0f}; // the first wall, where the saw reaches; the row runs along +Z
     SitePlacement converter{{-7.0f, 0.0f, 1.5f}, 0.0f};  // hopper side to the mountain, belt to the yard
     SitePlacement refueling{{7.0f, 0.0f, 1.5f}, -90.0f}; // faces -X
     SitePlacement museum{{-7.0f, 0.0f, 9.0f}, 90.0f};

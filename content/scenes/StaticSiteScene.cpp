@@ -348,10 +348,15 @@ void StaticSiteScene::Build(engine::SceneContext& context, game::LevelEnvironmen
     const ConverterLook converterLook =
         looks.Converter(converter.GetTransform(), layout.converterSize, !beltFromLevel);
     AddSolid(props, converter, layout.converterSize, {0.0f, layout.converterSize.y * 0.5f, 0.0f});
+    // The working refuelling building of the level scene is a whole building with its barrel pad;
+    // until it exists the site shows a pump house and a stack of barrels of its own.
     GameObject& refueling = Placed(props, "Refueling", buildings, layout.refueling);
-    looks.Refueling(refueling.GetTransform(), layout.refuelingSize);
-    AddSolid(props, refueling, layout.refuelingSize, {0.0f, layout.refuelingSize.y * 0.5f, -0.2f});
-    BuildBarrelStack(props, refueling.GetTransform());
+    if (!world.Templates().Has(std::string(LevelSiteScene::TemplateAt("RefuelingBuilding"))))
+    {
+        looks.Refueling(refueling.GetTransform(), layout.refuelingSize);
+        AddSolid(props, refueling, layout.refuelingSize, {0.0f, layout.refuelingSize.y * 0.5f, -0.2f});
+        BuildBarrelStack(props, refueling.GetTransform());
+    }
     GameObject& museum = Placed(props, "Museum", buildings, layout.museum);
     const MuseumLook museumLook = looks.Museum(museum.GetTransform(), layout.museumSize);
     museumLook.activePart->SetActive(false);
