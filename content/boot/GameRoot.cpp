@@ -5,6 +5,7 @@
 #include "content/economy/EconomyTemplates.h"
 #include "content/infrastructure/FeedbackTemplates.h"
 #include "content/scenes/SiteScenes.h"
+#include "content/ui/UICommonScene.h"
 #include "content/walls/WallTemplates.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
@@ -52,6 +53,7 @@ void GameRoot::Boot()
     FeedbackTemplates::Register(_world);
     EconomyTemplates::Register(_world);
     WallTemplates::Register(_world, _settings.Wall);
+    UICommonScene::Register(_world); // the interface scene and its managers' templates
     ManagerTemplates::Register(_world);
     _installer = std::make_unique<game::ProjectContextInstaller>(_world, _settings);
     _installer->InstallBindings(_container);

@@ -3,6 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "game/config/ResourceSettings.h"
+#include "game/drilling/WallContainer.h"
+#include "game/economy/ConverterBuilding.h"
 #include "game/shell/InGameDataContainer.h"
 #include "game/shell/ResourceController.h"
 
@@ -29,7 +31,19 @@ void LevelController::Start()
     engine::di::Container* container = _diContainer ? _diContainer : GetWorld().ProjectContainer();
     if (container)
         container->Inject(*_resourceController);
+    // The level scene does not bind its buildings: the converter is found in the scene, the wall
+    // row has registered itself on the day's blackboard.
+    _resourceController->SetLevelObjects(GetWorld().FindObjectOfType<ConverterBuilding>(),
+                                         _dataContainer ? _dataContainer->WallContainer() : nullptr);
     _resourceController->Initialize();
+}
+
+bool LevelController::IsFinished() const
+{
+    if (_wallCount)
+        return _wallCount() <= 0;
+    WallContainer* walls = _dataContainer ? _dataContainer->WallContainer() : nullptr;
+    return !walls || walls->Walls().Count() <= 0;
 }
 
 void LevelController::OnDestroy()

@@ -23,7 +23,7 @@ public:
 
     ResourceController* GetResourceController() const { return _resourceController.get(); }
     // True once the wall row has no walls left; a level without a wall row has nothing to cut.
-    bool IsFinished() const { return !_wallCount || _wallCount() <= 0; }
+    bool IsFinished() const;
     void SetWallCountSource(WallCountSource wallCount) { _wallCount = std::move(wallCount); }
 
 protected:

@@ -23,7 +23,10 @@
 #include "game/shell/LevelFlowController.h"
 #include "game/shell/RateUsServiceController.h"
 #include "game/shell/RemoteConfigServiceController.h"
+#include "game/shell/UIFader.h"
+#include "game/shell/UIIntermissionController.h"
 #include "game/transit/PerkBackpack.h"
+#include "game/ui/UIOverlayMessage.h"
 
 namespace game
 {
@@ -77,12 +80,14 @@ void ProjectContextInstaller::InstallTemplates(engine::di::Container&)
 
 void ProjectContextInstaller::InstallManagers(engine::di::Container& container)
 {
-    // In this order; the overlay message, the fader and the interstitial countdown join once their
-    // screens are made.
+    // In this order.
     InstallManager<PoolManager>(container);
     InstallManager<AudioManager>(container);
     InstallManager<ParticlesManager>(container);
+    InstallManager<UIOverlayMessage>(container);
     InstallManager<HapticFeedbackManager>(container);
+    InstallManager<UIFader>(container);
+    InstallManager<UIIntermissionController>(container);
 }
 
 void ProjectContextInstaller::InstallServices(engine::di::Container& container)

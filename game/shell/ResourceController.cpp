@@ -4,13 +4,41 @@
 
 #include "engine/core/Random.h"
 #include "game/config/ResourceSettings.h"
+#include "game/drilling/IExtractiveResource.h"
+#include "game/drilling/WallContainer.h"
+#include "game/economy/ConverterBuilding.h"
+#include "game/economy/CreatedResource.h"
 
 namespace game
 {
-void ResourceController::Construct(ResourceSettings& resourceSettings, engine::Random* random)
+void ResourceController::Construct(ConverterBuilding* converterBuilding, WallContainer* wallContainer,
+                                   ResourceSettings& resourceSettings, engine::Random* random)
 {
     _resourceSettings = &resourceSettings;
     _random = random;
+    SetLevelObjects(converterBuilding, wallContainer);
+}
+
+void ResourceController::SetLevelObjects(ConverterBuilding* converterBuilding, WallContainer* wallContainer)
+{
+    if (!_converterBuilding && converterBuilding)
+    {
+        _converterBuilding = converterBuilding;
+        ConverterBuilding* converter = converterBuilding;
+        _pendingRock = [converter] { return converter->CollectedResources(); };
+    }
+    if (!_wallContainer && wallContainer)
+    {
+        _wallContainer = wallContainer;
+        WallContainer* walls = wallContainer;
+        _lyingPieces = [walls]
+        {
+            std::vector<ExtractiveResourceType> types;
+            for (IExtractiveResource* piece : walls->ExtractiveResources())
+                types.push_back(piece->Type());
+            return types;
+        };
+    }
 }
 
 void ResourceController::SetSources(LyingPiecesSource lyingPieces, PendingRockSource pendingRock)
@@ -21,12 +49,16 @@ void ResourceController::SetSources(LyingPiecesSource lyingPieces, PendingRockSo
 
 void ResourceController::Initialize()
 {
-    // The produced currency's process-wide Spawned and Collected notifications are forwarded to
-    // OnResourceSpawned and OnResourceCollected by the level once the converter's coins exist.
+    _spawned = game::CreatedResource::Spawned.Subscribe(
+        [this](IRewardResource& resource) { OnResourceSpawned(&resource, resource.RewardItem()); });
+    _collected = game::CreatedResource::AnyCollected.Subscribe([this](IRewardResource& resource)
+                                                               { OnResourceCollected(&resource); });
 }
 
 void ResourceController::Dispose()
 {
+    _spawned = {};
+    _collected = {};
     _createdResources.clear();
 }
 
@@ -38,7 +70,7 @@ void ResourceController::OnResourceSpawned(const void* resource, const RewardIte
 void ResourceController::OnResourceCollected(const void* resource)
 {
     auto it = std::find_if(_createdResources.begin(), _createdResources.end(),
-                           [resource](const CreatedResource& c) { return c.resource == resource; });
+                           [resource](const ProducedItem& c) { return c.resource == resource; });
     if (it != _createdResources.end())
         _createdResources.erase(it);
 }
@@ -57,7 +89,7 @@ const std::map<RewardType, int>& ResourceController::GetLeftMoney()
     _leftCurrency.clear();
     engine::Random fallback(1);
     engine::Random& random = _random ? *_random : fallback;
-    for (const CreatedResource& created : _createdResources)
+    for (const ProducedItem& created : _createdResources)
         _leftCurrency[created.reward.RewardType] += created.reward.RewardCount(random);
 
     std::map<ExtractiveResourceType, int> pending =

@@ -3,6 +3,7 @@
 // picked up, rock lying in the level and rock waiting at the converter, each started batch of a
 // rock kind valued as one full conversion.
 #include "engine/core/Random.h"
+#include "engine/reactive/Subscription.h"
 #include "game/config/ResourceSettings.h"
 #include <functional>
 #include <map>
@@ -15,6 +16,9 @@
 namespace game
 {
 
+class ConverterBuilding;
+class WallContainer;
+
 class ResourceController
 {
 public:
@@ -23,7 +27,11 @@ public:
     using LyingPiecesSource = std::function<std::vector<ExtractiveResourceType>()>;
     using PendingRockSource = std::function<std::map<ExtractiveResourceType, int>()>;
 
-    void Construct(ResourceSettings& resourceSettings, engine::Random* random);
+    void Construct(ConverterBuilding* converterBuilding, WallContainer* wallContainer,
+                   ResourceSettings& resourceSettings, engine::Random* random);
+    // The level's converter and wall row when the container did not know them; set ones stay.
+    void SetLevelObjects(ConverterBuilding* converterBuilding, WallContainer* wallContainer);
+    // Replaces where the rock is read from (a level without the usual buildings).
     void SetSources(LyingPiecesSource lyingPieces, PendingRockSource pendingRock);
 
     // Follows the produced currency from its appearance to its pick-up.
@@ -39,17 +47,21 @@ public:
     const std::map<RewardType, int>& GetLeftMoney();
 
 private:
-    struct CreatedResource
+    struct ProducedItem
     {
         const void* resource;
         RewardItem reward;
     };
 
     std::map<RewardType, int> _leftCurrency;
-    std::vector<CreatedResource> _createdResources;
+    std::vector<ProducedItem> _createdResources;
+    ConverterBuilding* _converterBuilding = nullptr;
+    WallContainer* _wallContainer = nullptr;
     ResourceSettings* _resourceSettings = nullptr;
     engine::Random* _random = nullptr;
     LyingPiecesSource _lyingPieces;
     PendingRockSource _pendingRock;
+    engine::Subscription _spawned;
+    engine::Subscription _collected;
 };
 } // namespace game

@@ -4,6 +4,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/drilling/WallContainer.h"
 #include "game/infrastructure/ComponentExtensions.h"
 #include "game/infrastructure/TaskUtil.h"
 #include "game/shell/LevelController.h"
@@ -72,7 +73,17 @@ void GameWindow::OnEnable()
                     _nextDayLoopController->PlayLooped();
             });
     }
-    // The wall row's count changes reach SetWallCount once the wall row exists.
+    // One frame later, once the day's wall row has registered itself: only changes count here.
+    ComponentExtensions::InvokeWithFrameDelay(
+        *this,
+        [this]
+        {
+            WallContainer* walls = _dataContainer ? _dataContainer->WallContainer() : nullptr;
+            if (!walls)
+                return;
+            _container.Subscribe(walls->Walls().ObserveCountChanged(), [this, walls](const int& count)
+                                 { SetWallCount(count, walls->InitialWallCount()); });
+        });
 }
 
 void GameWindow::OnDisable()
@@ -109,7 +120,9 @@ void GameWindow::OnShow()
     if (_dayLabel && _progressData)
         _dayLabel->SetText(TextFormat::Format(DAY_FORMAT, _progressData->LevelIndex() + 1));
     LevelController* level = _dataContainer ? _dataContainer->LevelController() : nullptr;
-    if (_initialWallCount > 0)
+    if (WallContainer* walls = _dataContainer ? _dataContainer->WallContainer() : nullptr)
+        SetWallCount(walls->Walls().Count(), walls->InitialWallCount());
+    else if (_initialWallCount > 0)
         SetWallCount(_wallsLeft, _initialWallCount);
     else if (_filledImage)
         _filledImage->SetFillAmount(level && level->IsFinished() ? 1.0f : 0.0f); // no wall row yet

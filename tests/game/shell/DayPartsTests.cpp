@@ -7,11 +7,13 @@
 
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 #include "game/config/ResourceSettings.h"
+#include "game/services/IAdvertisingService.h"
 #include "game/shell/ResourceController.h"
 #include "game/shell/StaticEnvironment.h"
 #include "game/shell/UIFader.h"
@@ -72,7 +74,7 @@ TEST(ResourceControllerTest, LeftMoneyCountsEveryStartedBatchAsAFullConversion)
     {
         engine::Random random(7);
         ResourceController controller;
-        controller.Construct(settings, &random);
+        controller.Construct(nullptr, nullptr, settings, &random);
         controller.SetSources([&c] { return c.lying; }, [&c] { return c.atConverter; });
         controller.Initialize();
         int id = 0;
@@ -94,7 +96,7 @@ TEST(ResourceControllerTest, CollectedCurrencyNoLongerCountsAndTheBufferIsRebuil
 {
     ResourceSettings settings = ResourceSettings::LoadBuiltIn();
     ResourceController controller;
-    controller.Construct(settings, nullptr);
+    controller.Construct(nullptr, nullptr, settings, nullptr);
     const RewardItem coin(RewardType::Coin, 10);
     int a = 0;
     int b = 0;
@@ -254,6 +256,90 @@ TEST(IntermissionTest, WithoutAnAdvertReadyNoCountdownIsShown)
         EXPECT_FALSE(intermission.IsIntermissionShown());
         EXPECT_FALSE(overlay.IsActiveSelf());
     }
+}
+class FakeAdverts : public IAdvertisingService
+{
+public:
+    void Init() override {}
+    void ShowRewarded(const std::string&, std::function<void(bool)> callback) override { callback(false); }
+    bool IsRewardedAvailable() override { return false; }
+    void ShowInterstitial(const std::string& placementName) override { shown.push_back(placementName); }
+    bool IsInterstitialAvailable() override { return available; }
+    void ShowBanner() override {}
+    void HideBanner() override {}
+
+    bool available = true;
+    std::vector<std::string> shown;
+};
+
+struct CountdownTest : testing::Test
+{
+    engine::World world;
+    FakeAdverts adverts;
+    UIIntermissionController* intermission = nullptr;
+    engine::GameObject* overlay = nullptr;
+    engine::ui::Label* timer = nullptr;
+
+    void SetUp() override
+    {
+        world.BeginBuild();
+        engine::GameObject& object = world.CreateObject("UIIntermissionController");
+        overlay = &world.CreateObject("Overlay", &object.GetTransform());
+        engine::GameObject& label = world.CreateObject("Timer", &overlay->GetTransform());
+        label.AddComponent<engine::ui::RectTransform>();
+        timer = &label.AddComponent<engine::ui::Label>();
+        intermission = &object.AddComponent<UIIntermissionController>();
+        intermission->SetParts(overlay, timer, nullptr);
+        intermission->SetAdvertisingService(&adverts);
+        world.EndBuild(nullptr);
+        world.RunFrame(FRAME);
+    }
+    // The label once every `FRAME`, each change noted once.
+    std::vector<std::string> Watch(float seconds)
+    {
+        std::vector<std::string> seen;
+        const int frames = static_cast<int>(seconds / FRAME + 0.5f);
+        for (int i = 0; i < frames; ++i)
+        {
+            if (intermission->IsIntermissionShown() && (seen.empty() || seen.back() != timer->Text()))
+                seen.push_back(timer->Text());
+            world.RunFrame(FRAME);
+        }
+        return seen;
+    }
+};
+
+TEST_F(CountdownTest, CountsFiveToOneASecondEachThenShowsTheAdvert)
+{
+    intermission->TryShowInterstitial("ad_interstitial_game_idle_no_input", false);
+    EXPECT_TRUE(overlay->IsActiveSelf());
+    EXPECT_EQ(Watch(4.5f), (std::vector<std::string>{"5", "4", "3", "2", "1"}));
+    EXPECT_TRUE(adverts.shown.empty()) << "not before the fifth second";
+    intermission->TryShowInterstitial("ad_interstitial_convertor_start", false); // ignored while counting
+    Watch(0.6f);
+    EXPECT_FALSE(intermission->IsIntermissionShown());
+    EXPECT_EQ(adverts.shown, (std::vector<std::string>{"ad_interstitial_game_idle_no_input"}));
+}
+
+TEST_F(CountdownTest, ShowingTheInterstitialCutsTheCountdownShort)
+{
+    intermission->TryShowInterstitial("ad_interstitial_game_idle_no_input", false);
+    Watch(2.2f);
+    intermission->ShowInterstitial("ad_interstitial_instant_button_next_day");
+    EXPECT_FALSE(intermission->IsIntermissionShown());
+    EXPECT_EQ(adverts.shown, (std::vector<std::string>{"ad_interstitial_instant_button_next_day"}));
+    Watch(4.0f);
+    EXPECT_EQ(adverts.shown.size(), 1u) << "the cancelled countdown shows nothing at its end";
+}
+
+TEST_F(CountdownTest, AnInstantOfferShowsTheAdvertWithoutACountdown)
+{
+    intermission->TryShowInterstitial("ad_interstitial_instant_settings_close", true);
+    EXPECT_FALSE(intermission->IsIntermissionShown());
+    EXPECT_EQ(adverts.shown, (std::vector<std::string>{"ad_interstitial_instant_settings_close"}));
+    adverts.available = false;
+    intermission->TryShowInterstitial("ad_interstitial_game_idle_no_input", false);
+    EXPECT_FALSE(intermission->IsIntermissionShown()) << "no advert ready: no countdown";
 }
 } // namespace
 } // namespace game

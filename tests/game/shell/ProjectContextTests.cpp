@@ -17,6 +17,9 @@
 #include "game/shell/InjectedManager.h"
 #include "game/shell/LevelFlowController.h"
 #include "game/shell/ProjectContextInstaller.h"
+#include "game/shell/UIFader.h"
+#include "game/shell/UIIntermissionController.h"
+#include "game/ui/UIOverlayMessage.h"
 #include "game/shell/PublisherHelper.h"
 #include "game/shell/RemoteConfigServiceController.h"
 #include "tests/TestSupport.h"
@@ -77,6 +80,9 @@ struct Project
         RegisterBareTemplate<AudioManager>(world);
         RegisterBareTemplate<ParticlesManager>(world);
         RegisterBareTemplate<HapticFeedbackManager>(world);
+        RegisterBareTemplate<UIOverlayMessage>(world);
+        RegisterBareTemplate<UIFader>(world);
+        RegisterBareTemplate<UIIntermissionController>(world);
     }
     void Install()
     {
