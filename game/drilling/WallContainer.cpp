@@ -57,6 +57,7 @@ void WallContainer::BuildRow()
         for (IExtractiveResource* piece : wall->Owner().GetComponentsInChildren<IExtractiveResource>(true))
             _extractiveResource.push_back(piece);
         _walls.Add(wall);
+        _builtWalls.push_back(wall);
         wall->Setup(n++);
     }
     // Fossil parts are hidden in the fossil walls once the museum's model provides them.
@@ -101,6 +102,15 @@ void WallContainer::Start()
     const int count = std::min(_walls.Count(), std::max(0, _wallSettings->ActiveWallCount));
     for (int i = 0; i < count; ++i)
         ActivateWall(*_walls[i]);
+}
+
+void WallContainer::OnDestroy()
+{
+    Wall* active = _inGameDataContainer->ActiveWall().Value();
+    if (active && std::find(_builtWalls.begin(), _builtWalls.end(), active) != _builtWalls.end())
+        _inGameDataContainer->SetWall(nullptr);
+    if (_inGameDataContainer->WallContainer() == this)
+        _inGameDataContainer->SetWallContainer(nullptr);
 }
 
 void WallContainer::ActivateWall(Wall& wall)

@@ -51,6 +51,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    // The day's blackboard must not keep pointing at walls that are gone.
+    void OnDestroy() override;
 
 private:
     void BuildRow();
@@ -64,6 +66,7 @@ private:
     int _destroyedWallCount = 0;
     int _initialWallCount = 0;
     std::vector<IExtractiveResource*> _extractiveResource;
+    std::vector<Wall*> _builtWalls;
     std::vector<std::pair<Wall*, int>> _destroyedHandlers;
     std::vector<std::pair<Wall*, int>> _brokeHandlers;
     std::vector<std::pair<ICollectable*, int>> _collectedHandlers;

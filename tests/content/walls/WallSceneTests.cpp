@@ -269,3 +269,18 @@ TEST(WallRow, TheLastWallClearsTheActiveWallAndSendsThePlayerBack)
     EXPECT_EQ(day.inGameData.ActiveWall().Value(), nullptr);
     EXPECT_EQ(day.inGameData.PlayerState().Value(), PlayerStateType::Truck);
 }
+
+TEST(WallRow, AnUnloadedDayLeavesNoWallOnTheBlackboard)
+{
+    DayWorld day;
+    day.user->SetLevelIndex(1);
+    day.world.BeginBuild();
+    engine::GameObject& row = day.world.CreateObject("Walls");
+    row.AddComponent<WallContainer>();
+    day.world.EndBuild(&day.container);
+    day.world.RunFrame(STEP);
+    ASSERT_NE(day.inGameData.ActiveWall().Value(), nullptr);
+    day.world.DestroyImmediate(row);
+    EXPECT_EQ(day.inGameData.ActiveWall().Value(), nullptr);
+    EXPECT_EQ(day.inGameData.WallContainer(), nullptr);
+}
