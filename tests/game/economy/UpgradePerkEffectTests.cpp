@@ -1,0 +1,72 @@
+// A level bought in the upgrade window reaches the thing the perk improves at once: the loader's
+// rock capacity, the fuel in each barrel.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "game/economy/Fuel.h"
+#include "game/transit/PerkBackpack.h"
+#include "tests/game/economy/UpgradeTestRun.h"
+
+namespace game
+{
+namespace
+{
+using upgradetest::TableWithoutAdvertOffers;
+using upgradetest::UpgradeRun;
+
+// Buys the perk's next level with coins through its row, as the player would.
+void BuyWithCoins(UpgradeRun& run, UpgradeGroupType group, UpgradePerkType perk)
+{
+    const int level = run.user->GetUpgradeLevel(perk);
+    run.SetCoins(run.upgradeSettings.GetPerkLevel(group, perk, level + 1).UpgradeCost);
+    run.window->SelectGroup(group);
+    run.Row(perk).PriceButton()->Click();
+}
+
+TEST(UpgradePerkEffects, EachBoughtLevelReachesItsSubject)
+{
+    struct Case
+    {
+        const char* subject;
+        UpgradeGroupType group;
+        UpgradePerkType perk;
+        // Places the subject in the run and answers how it reads the perk's value.
+        std::function<std::function<float()>(UpgradeRun&)> attach;
+    };
+    const std::vector<Case> cases{
+        {"loader capacity", UpgradeGroupType::Truck, UpgradePerkType::LadleCapacity,
+         [](UpgradeRun& run) -> std::function<float()>
+         {
+             run.world.BeginBuild();
+             auto& backpack = run.world.CreateObject("Loader").AddComponent<PlayerBackpack>();
+             run.world.EndBuild(&run.container);
+             backpack.Init();
+             return [&backpack] { return static_cast<float>(backpack.ResourceContainer()->Capacity()); };
+         }},
+        {"barrel fuel", UpgradeGroupType::RefuelingBuilding, UpgradePerkType::BarrelFuelCapacity,
+         [](UpgradeRun& run) -> std::function<float()>
+         {
+             run.world.BeginBuild();
+             auto& fuel = run.world.CreateObject("Barrel").AddComponent<Fuel>();
+             run.world.EndBuild(&run.container);
+             return [&fuel] { return fuel.Value(); };
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        UpgradeRun run(TableWithoutAdvertOffers());
+        run.Open({c.group});
+        const std::function<float()> read = c.attach(run);
+        EXPECT_FLOAT_EQ(read(), run.upgradeSettings.GetPerkValue(c.group, c.perk, 0)) << c.subject;
+        for (int level = 1; level <= 3; ++level)
+        {
+            BuyWithCoins(run, c.group, c.perk);
+            ASSERT_EQ(run.user->GetUpgradeLevel(c.perk), level) << c.subject;
+            EXPECT_FLOAT_EQ(read(), run.upgradeSettings.GetPerkValue(c.group, c.perk, level))
+                << c.subject << " at level " << level;
+        }
+    }
+}
+} // namespace
+} // namespace game
