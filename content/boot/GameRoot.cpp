@@ -4,6 +4,7 @@
 #include "content/boot/ManagerTemplates.h"
 #include "content/economy/EconomyTemplates.h"
 #include "content/infrastructure/FeedbackTemplates.h"
+#include "content/vehicles/DriveTemplates.h"
 #include "content/scenes/SiteScenes.h"
 #include "content/ui/UICommonScene.h"
 #include "content/walls/WallTemplates.h"
@@ -53,6 +54,7 @@ void GameRoot::Boot()
     FeedbackTemplates::Register(_world);
     EconomyTemplates::Register(_world);
     WallTemplates::Register(_world, _settings.Wall);
+    DriveTemplates::Register(_world);
     UICommonScene::Register(_world); // the interface scene and its managers' templates
     ManagerTemplates::Register(_world);
     _installer = std::make_unique<game::ProjectContextInstaller>(_world, _settings);

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "game/infrastructure/PooledBehaviour.h"
+// Complete types for the container's injection of Construct.
+#include "game/config/UpgradeSettings.h"
+#include "game/progress/IUser.h"
 
 namespace game
 {

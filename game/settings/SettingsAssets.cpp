@@ -42,6 +42,10 @@ void SettingsAssets::Bind(engine::di::Container& container)
     container.BindInstance(Wall);
     container.BindInstance(Mine);
     container.BindInstance(Museum);
+    container.BindInstance(Truck);
+    container.BindInstance(Tnt);
+    container.BindInstance(Building);
+    container.BindInstance(Refueling);
 }
 
 void SettingsAssets::InjectQueued(engine::di::Container& container)

@@ -7,7 +7,11 @@
 #include "game/config/ProposalSettings.h"
 #include "game/config/ResourceSettings.h"
 #include "game/config/UpgradeSettings.h"
+#include "game/economy/RefuelingBuildingSettings.h"
+#include "game/player/TntSettings.h"
+#include "game/player/TruckSettings.h"
 #include "game/settings/BoerSettings.h"
+#include "game/settings/BuildingSettings.h"
 #include "game/settings/LoadingSettings.h"
 #include "game/settings/MineSettings.h"
 #include "game/settings/MuseumSettings.h"
@@ -43,5 +47,9 @@ public:
     WallSettings Wall;
     MineSettings Mine;
     MuseumSettings Museum;
+    TruckSettings Truck;
+    TntSettings Tnt;
+    BuildingSettings Building;
+    RefuelingBuildingSettings Refueling;
 };
 } // namespace game

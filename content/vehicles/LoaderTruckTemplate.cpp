@@ -1,0 +1,134 @@
+#include "content/vehicles/LoaderTruckTemplate.h"
+
+#include "content/vehicles/VehicleShapes.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/player/PlayerController.h"
+#include "game/player/TruckCollector.h"
+#include "game/transit/PerkBackpack.h"
+
+namespace content
+{
+namespace
+{
+const engine::Color YELLOW{0.98f, 0.74f, 0.16f, 1.0f};
+const engine::Color DARK{0.22f, 0.23f, 0.26f, 1.0f};
+const engine::Color GLASS{0.55f, 0.78f, 0.92f, 1.0f};
+const engine::Color STEEL{0.62f, 0.64f, 0.68f, 1.0f};
+constexpr float WHEEL_RADIUS = 0.42f;
+
+// The pile in the ladle: layers of collect points, the lower ones filled first.
+std::vector<game::BackpackCollectPreset> BuildLadle(engine::World& world, engine::Transform& ladle)
+{
+    std::vector<game::BackpackCollectPreset> presets;
+    for (int row = 0; row < LoaderTruckTemplate::LADLE_ROWS; ++row)
+    {
+        game::BackpackCollectPreset preset;
+        preset.MaxCapacityPercentage = static_cast<float>(row + 1) / LoaderTruckTemplate::LADLE_ROWS;
+        for (int column = 0; column < LoaderTruckTemplate::LADLE_COLUMNS; ++column)
+        {
+            const float x = -0.6f + 0.4f * static_cast<float>(column);
+            for (float z : {-0.25f, 0.2f})
+            {
+                engine::GameObject& point = VehicleShapes::Point(
+                    world, "CollectPoint", &ladle, {x, 0.25f + 0.3f * static_cast<float>(row), z});
+                preset.CollectPoints.push_back(&point.GetTransform());
+            }
+        }
+        presets.push_back(std::move(preset));
+    }
+    return presets;
+}
+
+engine::GameObject& BuildTruck(engine::TemplateContext& context)
+{
+    engine::World& world = context.world;
+    engine::GameObject& truck = world.CreateObject("Truck", context.parent);
+    engine::Transform* root = &truck.GetTransform();
+
+    engine::RigidBodyDesc bodyDesc;
+    bodyDesc.mass = 900.0f;
+    // No air drag: the stick sets the speed; once released, the tyres' grip brings it to rest.
+    bodyDesc.drag = 0.0f;
+    bodyDesc.friction = 0.9f;
+    auto& body = truck.AddComponent<engine::RigidBody>(bodyDesc);
+    // The truck turns only by code; it never tips over on a pile.
+    body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+    auto& hull = truck.AddComponent<engine::BoxCollider>(engine::Vec3{1.7f, 1.1f, 3.0f});
+    hull.SetCenter({0.0f, 0.55f, 0.0f});
+
+    // [Looks]
+    engine::GameObject& model = world.CreateObject("Model", root);
+    engine::Transform* m = &model.GetTransform();
+    VehicleShapes::Block(world, "Chassis", m, {1.6f, 0.45f, 2.9f}, {0.0f, 0.62f, 0.0f}, DARK);
+    VehicleShapes::Block(world, "Bonnet", m, {1.5f, 0.6f, 1.2f}, {0.0f, 1.05f, -0.75f}, YELLOW);
+    VehicleShapes::Block(world, "Cab", m, {1.3f, 0.95f, 0.95f}, {0.0f, 1.6f, -0.2f}, YELLOW);
+    VehicleShapes::Block(world, "Windscreen", m, {1.1f, 0.55f, 0.1f}, {0.0f, 1.72f, 0.29f}, GLASS);
+    VehicleShapes::Post(world, "Exhaust", m, 0.07f, 0.7f, {0.55f, 1.35f, -1.1f}, DARK);
+    VehicleShapes::Block(world, "ArmLeft", m, {0.16f, 0.2f, 1.3f}, {-0.72f, 1.0f, 1.05f}, YELLOW);
+    VehicleShapes::Block(world, "ArmRight", m, {0.16f, 0.2f, 1.3f}, {0.72f, 1.0f, 1.05f}, YELLOW);
+    engine::GameObject& ladle = world.CreateObject("Ladle", m);
+    ladle.GetTransform().SetLocalPosition({0.0f, 0.55f, 1.75f});
+    VehicleShapes::Block(world, "LadleFloor", &ladle.GetTransform(), {1.9f, 0.12f, 0.9f}, {0.0f, 0.06f, 0.0f},
+                         STEEL);
+    VehicleShapes::Block(world, "LadleBack", &ladle.GetTransform(), {1.9f, 0.7f, 0.12f}, {0.0f, 0.4f, -0.45f},
+                         STEEL);
+    VehicleShapes::Block(world, "LadleSideL", &ladle.GetTransform(), {0.12f, 0.5f, 0.9f},
+                         {-0.95f, 0.3f, 0.0f}, STEEL);
+    VehicleShapes::Block(world, "LadleSideR", &ladle.GetTransform(), {0.12f, 0.5f, 0.9f}, {0.95f, 0.3f, 0.0f},
+                         STEEL);
+
+    game::PlayerController::Parts parts;
+    for (float x : {-0.85f, 0.85f})
+    {
+        parts.ForwardWheels.push_back(
+            &VehicleShapes::Wheel(world, "FrontWheel", m, WHEEL_RADIUS, 0.3f, {x, WHEEL_RADIUS, 0.95f}, DARK)
+                 .GetTransform());
+        parts.Wheels.push_back(
+            &VehicleShapes::Wheel(world, "RearWheel", m, WHEEL_RADIUS, 0.3f, {x, WHEEL_RADIUS, -0.95f}, DARK)
+                 .GetTransform());
+    }
+    // Points a carried fossil part is shown at, on the cab's roof, and the trailer's hitch.
+    engine::GameObject& fossilPoints =
+        VehicleShapes::Point(world, "FossilPoints", root, {0.0f, 2.15f, -0.2f});
+    for (float x : {-0.35f, 0.0f, 0.35f})
+        VehicleShapes::Point(world, "FossilPoint", &fossilPoints.GetTransform(), {x, 0.0f, 0.0f});
+    VehicleShapes::Point(world, "TrailerHitch", root, {0.0f, 0.5f, -1.6f});
+    // Barrel slots on the rear deck, one layout per level of the barrel-capacity upgrade (one
+    // barrel in the middle, then two side by side).
+    engine::GameObject& oneBarrel = VehicleShapes::Point(world, "BarrelSlots_1", root, {0.0f, 0.85f, -1.2f});
+    VehicleShapes::Point(world, "BarrelSlot", &oneBarrel.GetTransform(), {0.0f, 0.0f, 0.0f});
+    engine::GameObject& twoBarrels = VehicleShapes::Point(world, "BarrelSlots_2", root, {0.0f, 0.85f, -1.2f});
+    for (float x : {-0.38f, 0.38f})
+        VehicleShapes::Point(world, "BarrelSlot", &twoBarrels.GetTransform(), {x, 0.0f, 0.0f});
+
+    // [Carrying]
+    auto& backpack = truck.AddComponent<game::PlayerBackpack>();
+    backpack.SetCollectPresets(BuildLadle(world, ladle.GetTransform()));
+
+    engine::GameObject& collector = world.CreateObject("Collector", root);
+    collector.GetTransform().SetLocalPosition({0.0f, 0.8f, 1.2f});
+    auto& collectorVolume = collector.AddComponent<engine::SphereCollider>(1.5f);
+    collectorVolume.SetTrigger(true);
+
+    parts.Backpack = &backpack;
+    parts.Animator = &truck.AddComponent<engine::Animator>();
+    parts.CollectorCollider = &collectorVolume;
+    parts.TugOffset = {0.0f, 0.0f, -2.4f};
+    auto& player = truck.AddComponent<game::PlayerController>();
+    player.SetParts(std::move(parts));
+    collector.AddComponent<game::TruckCollector>(&player);
+    return truck;
+}
+} // namespace
+
+void LoaderTruckTemplate::Register(engine::World& world)
+{
+    world.Templates().Register(NAME, BuildTruck);
+}
+} // namespace content

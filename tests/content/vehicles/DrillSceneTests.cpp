@@ -1,0 +1,194 @@
+// The drill on the shipped templates, worked by pointer events through the real input path: the
+// loader boards it from the loading area, the finger steers the saw across a real wall whose pieces
+// break at the saw's pace, fuel burns on its tick and running dry hands the loader back, and a
+// fallen wall moves the machine on.
+#include <gtest/gtest.h>
+
+#include "content/walls/WallTemplates.h"
+#include "engine/core/Transform.h"
+#include "game/drilling/BoerController.h"
+#include "game/drilling/BoerTriggerArea.h"
+#include "game/drilling/Saw.h"
+#include "game/drilling/SawFractureActivator.h"
+#include "game/drilling/Wall.h"
+#include "game/drilling/WallContainer.h"
+#include "game/player/BoerMovementState.h"
+#include "game/player/StateMachine.h"
+#include "game/player/TruckMovementState.h"
+#include "tests/TestSupport.h"
+#include "tests/content/vehicles/DriveWorld.h"
+
+using drivetest::DriveWorld;
+
+namespace
+{
+constexpr engine::Vec2 CENTRE{540.0f, 900.0f};
+constexpr float WALL_ROW_Z = 5.6f;
+
+// A drill at the origin facing +Z, the day's row of walls in front of it, the camera, and the
+// loader parked in the loading area.
+struct DrillDay
+{
+    DriveWorld day;
+    game::BoerController* boer = nullptr;
+    game::PlayerController* player = nullptr;
+    game::WallContainer* walls = nullptr;
+
+    explicit DrillDay(float fuel = -1.0f, int levelIndex = 1)
+    {
+        day.user->SetLevelIndex(levelIndex);
+        if (fuel >= 0.0f)
+            day.user->SetFuel(fuel);
+        content::WallTemplates::Register(day.world, day.wallSettings);
+        day.world.BeginBuild();
+        engine::GameObject& row = day.world.CreateObject("Walls");
+        row.GetTransform().SetPosition({0.0f, 0.0f, WALL_ROW_Z});
+        walls = &row.AddComponent<game::WallContainer>(engine::Vec3{0.0f, 0.0f, 6.0f});
+        day.world.EndBuild(&day.container);
+        day.Spawn(content::GameCameraTemplate::NAME, {0.0f, 10.0f, -10.0f});
+        boer =
+            day.Spawn(content::BoerTemplate::NAME, {0.0f, 0.0f, 0.0f}).GetComponent<game::BoerController>();
+        player = day.Spawn(content::LoaderTruckTemplate::NAME, LoadingArea())
+                     .GetComponent<game::PlayerController>();
+    }
+    static engine::Vec3 LoadingArea() { return {0.0f, 0.0f, -4.6f}; }
+
+    void Board()
+    {
+        day.Seconds(day.buildingSettings.ActivationDelay + 0.5f);
+        // The camera settles on the drill's framing before the finger goes down.
+        day.Seconds(1.0f);
+    }
+    game::Wall& ActiveWall() { return *day.inGameData.ActiveWall().Value(); }
+    int FreedPieces() { return walls->DestroyedWallPartCount(); }
+};
+
+TEST(DrillScene, WaitingInTheLoadingAreaWithFuelHandsTheControlsToTheDrill)
+{
+    DrillDay d;
+    ASSERT_NE(d.boer, nullptr);
+    ASSERT_NE(d.player, nullptr);
+    EXPECT_EQ(d.day.inGameData.PlayerState().Value(), game::PlayerStateType::Truck);
+    d.day.Seconds(d.day.buildingSettings.ActivationDelay * 0.5f);
+    // Half way through the hold: still the loader, with the progress ring half full.
+    EXPECT_EQ(d.day.inGameData.PlayerState().Value(), game::PlayerStateType::Truck);
+    EXPECT_GT(d.day.inGameData.NormalizedBoerProgress().Value(), 0.2f);
+    d.day.Seconds(d.day.buildingSettings.ActivationDelay);
+    EXPECT_EQ(d.day.inGameData.PlayerState().Value(), game::PlayerStateType::Boer);
+    EXPECT_EQ(d.day.inGameData.CurrentBoer().Value(), d.boer);
+    EXPECT_TRUE(d.boer->IsActive().Value());
+    EXPECT_EQ(d.player->Machine()->CurrentState(), d.player->BoerState());
+    EXPECT_FLOAT_EQ(d.day.inGameData.NormalizedBoerProgress().Value(), 0.0f);
+    // The body slides up to the wall.
+    d.day.Seconds(d.day.boerSettings.MovementTime + 0.1f);
+    EXPECT_NEAR(d.boer->BoerModelParent()->LocalPosition().z, 0.0f, 1e-4f);
+}
+
+TEST(DrillScene, BoardingWithAnEmptyTankAndNoBarrelsOnlyReportsTheTry)
+{
+    DrillDay d(0.0f);
+    int tries = 0;
+    auto* area = d.boer->Owner().GetComponentInChildren<game::BoerTriggerArea>();
+    ASSERT_NE(area, nullptr);
+    engine::Subscription counting = area->ActivateTried.Subscribe([&tries] { ++tries; });
+    d.day.Seconds(3.0f);
+    EXPECT_EQ(d.day.inGameData.PlayerState().Value(), game::PlayerStateType::Truck);
+    EXPECT_FALSE(d.boer->IsActive().Value());
+    EXPECT_TRUE(area->IsInteracted());
+    // One try on arrival; staying in the area does not try again.
+    EXPECT_EQ(tries, 1);
+}
+
+TEST(DrillScene, DraggingSteersTheSawAcrossTheWallAndItsHitsBreakPiecesAtTheSawsPace)
+{
+    DrillDay d;
+    d.Board();
+    game::Saw* saw = d.boer->GetSaw();
+    int hits = 0;
+    engine::Subscription counting = saw->Activator()->Drilled.Subscribe([&hits] { ++hits; });
+
+    d.day.input.InjectPointerDown(CENTRE);
+    d.day.Frames(1);
+    EXPECT_TRUE(d.boer->IsWorking().Value());
+    const float startX = d.boer->ExpectedPosition().x;
+    for (int i = 0; i < 20; ++i)
+    {
+        d.day.input.InjectPointerMove(CENTRE + engine::Vec2{6.0f * static_cast<float>(i + 1), 0.0f});
+        d.day.Frames(1);
+    }
+    EXPECT_GT(d.boer->ExpectedPosition().x, startX + 0.5f);
+    // The saw rides on the rock: its target sits on the wall's face.
+    EXPECT_NEAR(d.boer->ExpectedPosition().z, WALL_ROW_Z - 0.5f - d.boer->SawCollisionOffsetCoef() * 0.9f,
+                0.6f);
+
+    const int freedBefore = d.FreedPieces();
+    hits = 0;
+    const float seconds = 6.0f;
+    d.day.Seconds(seconds);
+    // One hit per Delay while there are pieces under the saw, never more.
+    EXPECT_LE(hits, static_cast<int>(seconds / d.day.sawSettings.Delay) + 1);
+    EXPECT_GE(hits, static_cast<int>(seconds / d.day.sawSettings.Delay) - 2);
+    EXPECT_GT(d.FreedPieces(), freedBefore);
+    d.day.Release(CENTRE);
+    EXPECT_FALSE(d.boer->IsWorking().Value());
+}
+
+TEST(DrillScene, FuelBurnsOnItsTickWhileTheFingerIsDownAndRunningDrySendsThePlayerBack)
+{
+    DrillDay d;
+    d.Board();
+    const float full = d.boer->Fuel().Value();
+    d.day.Seconds(1.0f);
+    EXPECT_FLOAT_EQ(d.boer->Fuel().Value(), full); // the finger is up: nothing burns
+    d.day.input.InjectPointerDown(CENTRE);
+    d.day.Seconds(1.0f);
+    const float spent = full - d.boer->Fuel().Value();
+    // 0.2 s ticks of 1 unit, the first at once.
+    EXPECT_GE(spent, 5.0f);
+    EXPECT_LE(spent, 6.0f);
+    EXPECT_FLOAT_EQ(d.day.user->Fuel(), d.boer->Fuel().Value());
+    d.day.Release(CENTRE);
+
+    d.boer->FillFuel(-d.boer->Fuel().Value() + 2.0f);
+    d.day.input.InjectPointerDown(CENTRE);
+    d.day.Seconds(1.0f);
+    EXPECT_FLOAT_EQ(d.boer->Fuel().Value(), 0.0f);
+    EXPECT_FALSE(d.boer->IsWorking().Value());
+    EXPECT_EQ(d.day.inGameData.PlayerState().Value(), game::PlayerStateType::Truck);
+    EXPECT_EQ(d.day.inGameData.CurrentBoer().Value(), nullptr);
+    EXPECT_EQ(d.player->Machine()->CurrentState(), d.player->TruckState());
+    d.day.Release(CENTRE);
+}
+
+TEST(DrillScene, AFallenWallMovesTheMachineOneSpacingForward)
+{
+    DrillDay d;
+    d.day.Seconds(0.5f);
+    const engine::Vec3 before = d.boer->GetTransform().Position();
+    d.ActiveWall().OnWallDestroy();
+    d.day.Seconds(d.day.boerSettings.MovementTime + 0.2f);
+    const engine::Vec3 after = d.boer->GetTransform().Position();
+    EXPECT_NEAR(after.z - before.z, 6.0f, 1e-3f);
+    EXPECT_NEAR(after.x, before.x, 1e-4f);
+}
+
+TEST(DrillScene, ADayWhoseWallsAreAllDownPutsTheDrillAtTheEndOfItsRide)
+{
+    DriveWorld day;
+    day.user->SetLevelIndex(1);
+    content::WallTemplates::Register(day.world, day.wallSettings);
+    for (int i = 0; i < 10; ++i)
+        day.user->DestroyWall();
+    day.world.BeginBuild();
+    day.world.CreateObject("Walls").AddComponent<game::WallContainer>();
+    day.world.EndBuild(&day.container);
+    engine::GameObject& boer = day.Spawn(content::BoerTemplate::NAME, {0.0f, 0.0f, 0.0f});
+    day.Frames(2);
+    const engine::Transform* last = nullptr;
+    for (engine::Transform* child : boer.GetTransform().Children())
+        if (child->Owner().Name() == "FinishPoint")
+            last = child;
+    ASSERT_NE(last, nullptr);
+    EXPECT_NEAR(boer.GetTransform().Position().x, 14.0f, 1e-3f);
+}
+} // namespace

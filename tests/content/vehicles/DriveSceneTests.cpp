@@ -1,0 +1,123 @@
+// The loader on the shipped truck template, driven by pointer events through the real input path:
+// direction and speed of the drag, turning, stopping and picking up loose rock.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/RigidBody.h"
+#include "game/config/UpgradeSettings.h"
+#include "game/player/StateMachine.h"
+#include "game/player/TruckMovementState.h"
+#include "game/transit/BackpackResourceController.h"
+#include "tests/TestSupport.h"
+#include "tests/content/vehicles/DriveWorld.h"
+
+using drivetest::DriveWorld;
+
+namespace
+{
+constexpr engine::Vec2 CENTRE{540.0f, 700.0f};
+
+float TruckSpeedAtLevel0(DriveWorld& day)
+{
+    return day.upgrades.GetPerkValue(game::UpgradeGroupType::Truck, game::UpgradePerkType::TruckSpeed, 0);
+}
+
+float YawOf(const engine::Transform& t)
+{
+    const engine::Vec3 forward = t.Forward();
+    return std::atan2(forward.x, forward.z) * 57.29578f;
+}
+
+TEST(DriveScene, ADragDrivesTheLoaderInTheDragsDirectionAtThePerksSpeed)
+{
+    struct Case
+    {
+        const char* name;
+        engine::Vec2 pull; // screen pixels, y up
+        engine::Vec3 expectedDirection;
+        float expectedYaw;
+    };
+    const Case cases[] = {
+        {"up the screen drives away from the camera", {0.0f, 300.0f}, {0.0f, 0.0f, 1.0f}, 0.0f},
+        {"right drives right", {300.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 90.0f},
+        {"down drives back toward the camera", {0.0f, -300.0f}, {0.0f, 0.0f, -1.0f}, 180.0f},
+        // The stick measures in screen shares, so an even diagonal in pixels leans toward the short side.
+        {"diagonal", {-250.0f, 250.0f}, {-0.8716f, 0.0f, 0.4902f}, -60.64f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        DriveWorld day;
+        engine::GameObject& truck = day.Spawn(content::LoaderTruckTemplate::NAME, {0.0f, 0.0f, 0.0f});
+        auto* player = truck.GetComponent<game::PlayerController>();
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->Machine()->CurrentState(), player->TruckState());
+        day.Seconds(0.5f); // settles on the ground
+        const engine::Vec3 start = truck.GetTransform().Position();
+
+        day.PressAndPull(CENTRE, CENTRE + c.pull);
+        day.Seconds(1.5f);
+        const engine::Vec3 velocity = truck.GetComponent<engine::RigidBody>()->Velocity();
+        const float speed = TruckSpeedAtLevel0(day);
+        EXPECT_NEAR(velocity.x, c.expectedDirection.x * speed, 0.25f);
+        EXPECT_NEAR(velocity.z, c.expectedDirection.z * speed, 0.25f);
+        const engine::Vec3 moved = truck.GetTransform().Position() - start;
+        EXPECT_GT(moved.x * c.expectedDirection.x + moved.z * c.expectedDirection.z, speed * 1.0f);
+        float yawError = std::fmod(std::fabs(YawOf(truck.GetTransform()) - c.expectedYaw), 360.0f);
+        yawError = std::min(yawError, 360.0f - yawError);
+        EXPECT_LT(yawError, 6.0f);
+        day.Release(CENTRE + c.pull);
+    }
+}
+
+TEST(DriveScene, ReleasingLetsTheLoaderComeToRest)
+{
+    DriveWorld day;
+    engine::GameObject& truck = day.Spawn(content::LoaderTruckTemplate::NAME, {0.0f, 0.0f, 0.0f});
+    auto* player = truck.GetComponent<game::PlayerController>();
+    day.Seconds(0.5f);
+    day.PressAndPull(CENTRE, CENTRE + engine::Vec2{0.0f, 300.0f});
+    day.Seconds(1.0f);
+    EXPECT_FALSE(player->TruckState()->IsStopped());
+    day.Release(CENTRE + engine::Vec2{0.0f, 300.0f});
+    day.Seconds(2.0f);
+    EXPECT_TRUE(player->TruckState()->IsStopped());
+    const engine::Vec3 velocity = truck.GetComponent<engine::RigidBody>()->Velocity();
+    EXPECT_LT(velocity.x * velocity.x + velocity.z * velocity.z, 6.4f);
+}
+
+TEST(DriveScene, ATapThatNeverLeavesTheAnchorLeavesTheLoaderStanding)
+{
+    DriveWorld day;
+    engine::GameObject& truck = day.Spawn(content::LoaderTruckTemplate::NAME, {0.0f, 0.0f, 0.0f});
+    day.Seconds(0.5f);
+    const engine::Vec3 start = truck.GetTransform().Position();
+    day.input.InjectPointerDown(CENTRE);
+    day.Seconds(1.0f);
+    day.Release(CENTRE);
+    const engine::Vec3 moved = truck.GetTransform().Position() - start;
+    EXPECT_LT(std::hypot(moved.x, moved.z), 0.05f);
+}
+
+TEST(DriveScene, TheLoaderPicksUpLooseRockItDrivesOverIntoItsLadle)
+{
+    DriveWorld day;
+    engine::GameObject& truck = day.Spawn(content::LoaderTruckTemplate::NAME, {0.0f, 0.0f, 0.0f});
+    auto* player = truck.GetComponent<game::PlayerController>();
+    std::vector<game::ExtractiveResource*> rocks;
+    for (int i = 0; i < 3; ++i)
+        rocks.push_back(
+            &day.LooseRock({0.3f * static_cast<float>(i - 1), 0.2f, 5.0f + 0.6f * static_cast<float>(i)}));
+    day.Seconds(0.5f);
+    day.PressAndPull(CENTRE, CENTRE + engine::Vec2{0.0f, 300.0f});
+    day.Seconds(2.5f);
+    day.Release(CENTRE + engine::Vec2{0.0f, 300.0f});
+    day.Seconds(1.0f);
+    EXPECT_EQ(player->ResourceContainer()->ResourcesCount().Value(), 3);
+    engine::Transform* ladle = truck.GetTransform().Find("Model/Ladle");
+    ASSERT_NE(ladle, nullptr);
+    for (game::ExtractiveResource* rock : rocks)
+        EXPECT_TRUE(rock->GetTransform().IsChildOf(truck.GetTransform()));
+}
+} // namespace
