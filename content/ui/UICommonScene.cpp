@@ -310,8 +310,8 @@ void BuildLeftResources(UiLook& look, GameObject& container, Built& built)
     {
         Image& group = look.Panel(row.type == game::RewardType::Coin ? "Coins" : "Gems", card, TOP,
                                   {0.0f, row.y}, {560.0f, 120.0f}, Color::FromHex(0xF1DFC0), 60.0f, false);
-        look.Icon("Icon", group.Owner(), {0.0f, 0.5f}, {80.0f, 0.0f}, 96.0f, row.icon);
-        Label& count = look.Text("Count", group.Owner(), CENTER, {50.0f, 0.0f}, {360.0f, 90.0f}, "0", 70.0f,
+        look.Icon("Icon", group.Owner(), {0.0f, 0.5f}, {40.0f, 0.0f}, 96.0f, row.icon);
+        Label& count = look.Text("Count", group.Owner(), CENTER, {60.0f, 0.0f}, {340.0f, 90.0f}, "0", 70.0f,
                                  UiPalette::Ink(), false);
         presets.push_back({row.type, &group.Owner(), &count});
     }
@@ -337,8 +337,8 @@ void BuildResultWindow(UiLook& look, GameObject& container, Built& built)
               false);
     Image& reward = look.Panel("Reward", card.Owner(), CENTER, {0.0f, -60.0f}, {600.0f, 180.0f},
                                Color::FromHex(0xF1DFC0), 90.0f, false);
-    look.Icon("Coin", reward.Owner(), {0.0f, 0.5f}, {110.0f, 0.0f}, 140.0f, IconType::Coin);
-    Label& amount = look.Text("RewardLabel", reward.Owner(), CENTER, {60.0f, 0.0f}, {380.0f, 130.0f}, "+100",
+    look.Icon("Coin", reward.Owner(), {0.0f, 0.5f}, {50.0f, 0.0f}, 140.0f, IconType::Coin);
+    Label& amount = look.Text("RewardLabel", reward.Owner(), CENTER, {80.0f, 0.0f}, {360.0f, 130.0f}, "+100",
                               100.0f, UiPalette::Gold());
     game::BounceButton& next = look.Button("ContinueButton", card.Owner(), BOTTOM, {0.0f, 90.0f},
                                            {560.0f, 160.0f}, UiPalette::Green(), "继续", 80.0f);
@@ -415,9 +415,10 @@ void BuildCurrencyBar(UiLook& look, GameObject& root)
         face.SetColor(UiPalette::PanelDark());
         face.SetCornerRadius(55.0f);
         auto& button = object.AddComponent<engine::ui::Button>();
-        look.Icon("Icon", object, {0.0f, 0.5f}, {50.0f, 0.0f}, 110.0f, pill.icon);
+        // Anchored at the left edge: these positions are of the left sides.
+        look.Icon("Icon", object, {0.0f, 0.5f}, {0.0f, 0.0f}, 110.0f, pill.icon);
         Label& count =
-            look.Text("Count", object, {0.0f, 0.5f}, {120.0f, 0.0f}, {260.0f, 90.0f}, "0", 72.0f, WHITE);
+            look.Text("Count", object, {0.0f, 0.5f}, {125.0f, 0.0f}, {250.0f, 90.0f}, "0", 72.0f, WHITE);
         count.SetAlignment(engine::ui::HorizontalAlign::Left, engine::ui::VerticalAlign::Middle);
         game::UICurrencyItem* item =
             pill.coin ? static_cast<game::UICurrencyItem*>(&object.AddComponent<game::UICurrencyCoinItem>())
