@@ -2,6 +2,7 @@
 // paying for a level with coins or an advert.
 #include <gtest/gtest.h>
 
+#include "game/shell/UIIntermissionController.h"
 #include "tests/game/economy/UpgradeTestRun.h"
 
 namespace game
@@ -235,5 +236,23 @@ TEST(UpgradeWindowTabs, CloseButtonReturnsToTheTruck)
     EXPECT_EQ(run.uiSystem->CurrentWindow(), run.gameWindow);
     EXPECT_EQ(run.inGameData.PlayerState().Value(), PlayerStateType::Truck);
 }
+TEST(UpgradeWindowTabs, ClosingOffersAnInterstitialAfterItsCountdown)
+{
+    UpgradeRun run;
+    auto& intermission = run.world.CreateObject("Intermission").AddComponent<UIIntermissionController>();
+    intermission.SetAdvertisingService(&run.advertising);
+    run.container.BindInstance(intermission);
+    run.container.Inject(*run.window);
+    run.Run(150.0f); // past the first interstitial delay
+    run.Open();
+    run.window->Close();
+    run.Run(0.5f);
+    EXPECT_TRUE(intermission.IsIntermissionShown()) << "the countdown runs first";
+    EXPECT_EQ(run.adverts.ShownCount(), 0);
+    run.Run(5.5f);
+    EXPECT_EQ(run.adverts.ShownCount(), 1);
+    EXPECT_EQ(run.adverts.LastPlacement(), "ad_interstitial_upgrade_close");
+}
+
 } // namespace
 } // namespace game
