@@ -47,12 +47,8 @@ constexpr float FRAME = 1.0f / 60.0f;
 
 struct DriveWorld
 {
+    // The project's objects outlive the world: the day's objects let go of them as they go.
     game::MemoryPreferenceStore store;
-    engine::World world;
-    engine::PhysicsWorld physics{world};
-    engine::FractureSystem fracture{world};
-    engine::TweenManager tweens{world};
-    engine::input::InputSystem input{world};
     engine::di::Container container;
     game::LevelFlowController levelFlow;
     game::DefaultAnalyticsService analytics;
@@ -71,6 +67,11 @@ struct DriveWorld
     game::LevelSettings levels = game::LevelSettings::LoadBuiltIn();
     game::UpgradeSettings upgrades = game::UpgradeSettings::LoadBuiltIn();
     game::InGameDataContainer inGameData;
+    engine::World world;
+    engine::PhysicsWorld physics{world};
+    engine::FractureSystem fracture{world};
+    engine::TweenManager tweens{world};
+    engine::input::InputSystem input{world};
     game::User* user = nullptr;
     game::UISystem* uiSystem = nullptr;
     game::JoystickController* joystick = nullptr;
