@@ -45,12 +45,11 @@ engine::ui::Label& Text(engine::World& world, engine::Transform& parent, const c
 PublisherAdvertsStandIn::PublisherAdvertsStandIn(engine::World& world)
     : _world(world), _readiness(ReadinessFromEnvironment())
 {
-    _tickCallback = _world.AddPhaseCallback(engine::Phase::FrameTasks, [this] { Tick(); });
 }
 
+// The world is only touched while an overlay is up, so the provider may outlive it otherwise.
 PublisherAdvertsStandIn::~PublisherAdvertsStandIn()
 {
-    _world.RemovePhaseCallback(_tickCallback);
     DestroyOverlay();
 }
 
@@ -128,6 +127,7 @@ void PublisherAdvertsStandIn::Present(AdvertKind kind, const std::string& placem
     _shownAt = Now();
     _shownSeconds = seconds;
     BuildOverlay(placementName);
+    _tickCallback = _world.AddPhaseCallback(engine::Phase::FrameTasks, [this] { Tick(); });
     Tick();
 }
 
@@ -214,6 +214,7 @@ void PublisherAdvertsStandIn::DestroyOverlay()
     _closeButton = nullptr;
     if (!_overlay)
         return;
+    _world.RemovePhaseCallback(_tickCallback);
     if (engine::GameObject* root = _world.Find(*_overlay))
         _world.Destroy(*root);
     _overlay.reset();
