@@ -42,9 +42,10 @@ std::string WindowName(const game::Window& window)
 }
 } // namespace
 
-Autopilot::Autopilot(Application& application, engine::di::Container& container, AutopilotSettings settings)
+Autopilot::Autopilot(Application& application, engine::di::Container& container, AutopilotSettings settings,
+                     DayPlayer::SiteLook look)
     : _application(application), _world(application.GetWorld()), _container(container), _settings(settings),
-      _finger(application.Input()), _player(_world, container, _finger)
+      _finger(application.Input()), _player(_world, container, _finger, std::move(look))
 {
     _report.SetSeed(application.Options().seed);
 }

@@ -48,7 +48,9 @@ struct AutopilotSettings
 class Autopilot
 {
 public:
-    Autopilot(Application& application, engine::di::Container& container, AutopilotSettings settings);
+    // `look` reads the day's site for the player (see DayPlayer).
+    Autopilot(Application& application, engine::di::Container& container, AutopilotSettings settings,
+              DayPlayer::SiteLook look = {});
     ~Autopilot();
     Autopilot(const Autopilot&) = delete;
     Autopilot& operator=(const Autopilot&) = delete;

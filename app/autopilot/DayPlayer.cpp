@@ -1,5 +1,10 @@
 #include "app/autopilot/DayPlayer.h"
 
+#include <cmath>
+
+#include <iterator>
+
+#include "app/autopilot/ErrandPlanner.h"
 #include "engine/canvas/Button.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
@@ -12,8 +17,9 @@
 
 namespace app::autopilot
 {
-DayPlayer::DayPlayer(engine::World& world, engine::di::Container& container, Finger& finger)
-    : _world(world), _container(container), _finger(finger), _probe(world)
+DayPlayer::DayPlayer(engine::World& world, engine::di::Container& container, Finger& finger, SiteLook look)
+    : _world(world), _container(container), _finger(finger), _probe(world), _look(std::move(look)),
+      _steering(finger, _probe)
 {
 }
 
@@ -96,8 +102,65 @@ void DayPlayer::PlayDay(game::Window& window)
             return;
         }
     }
-    SetActivity("waiting for the day's work to appear");
-    _finger.Lift();
+    const SiteView view = _look ? _look() : SiteView{};
+    if (view.playerState == game::PlayerStateType::Boer)
+        Drill(window, view);
+    else if (view.truck)
+        Drive(view);
+    else
+    {
+        SetActivity("waiting for the day's work to appear");
+        _steering.Stop();
+    }
+}
+
+void DayPlayer::Drive(const SiteView& view)
+{
+    _sweepFrame = 0;
+    static constexpr const char* ACTIVITIES[] = {"waiting with nothing to do", "picking up coins",
+                                                 "taking rock to the converter", "collecting loose rock",
+                                                 "boarding the drill"};
+    const ErrandChoice choice = ErrandPlanner::Choose(view);
+    const auto index = static_cast<std::size_t>(choice.errand);
+    if (choice.errand == Errand::None || index >= std::size(ACTIVITIES))
+    {
+        SetActivity(ACTIVITIES[0]);
+        _steering.Stop();
+        return;
+    }
+    SetActivity(ACTIVITIES[index]);
+    // Arrived at the converter or the drill's area, the loader waits there with the finger up.
+    _steering.DriveTo(*view.truck, choice.goal, choice.radius);
+}
+
+void DayPlayer::Drill(game::Window& window, const SiteView& view)
+{
+    if (ErrandPlanner::Choose(view).errand == Errand::LeaveDrill)
+    {
+        SetActivity("leaving the drill");
+        if (_finger.IsDown())
+            _finger.Lift();
+        else if (_framesSincePress >= PRESS_INTERVAL_FRAMES)
+        {
+            const engine::ui::Button* back = window.BackButton();
+            Press(back ? back : _probe.FindButton(window.Owner(), {"back"}));
+        }
+        return;
+    }
+    SetActivity("cutting the wall");
+    const engine::Vec2 screen = _probe.ScreenSize();
+    const engine::Vec2 centre = screen * engine::Vec2(0.5f, 0.5f);
+    if (!_finger.IsDown())
+    {
+        if (_probe.IsOpenGround(centre))
+            _finger.Press(centre);
+        return;
+    }
+    // Side to side across the face, drifting up and down so the saw covers all of it.
+    ++_sweepFrame;
+    const float t = static_cast<float>(_sweepFrame) / 60.0f;
+    const engine::Vec2 sweep(0.32f * std::sin(t * 2.4f), 0.16f * std::sin(t * 0.7f));
+    _finger.MoveTo(centre + sweep * screen);
 }
 
 void DayPlayer::EndOfDay(game::Window& window, bool isLeftResources)

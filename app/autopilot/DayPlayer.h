@@ -4,10 +4,13 @@
 // day); on the game window it plays and, once the next-day button is up, presses it; it takes the
 // left-resources reward, continues from the result window and closes popups it does not need.
 // It presses buttons only where they are drawn, through its Finger.
+#include <functional>
 #include <string>
 
 #include "app/autopilot/Finger.h"
 #include "app/autopilot/ScreenProbe.h"
+#include "app/autopilot/SiteView.h"
+#include "app/autopilot/Steering.h"
 #include "engine/core/GameObject.h"
 
 namespace engine
@@ -38,7 +41,10 @@ public:
     // A left-resources reward that has not come after this many frames is given up.
     static constexpr int CLAIM_PATIENCE_FRAMES = 120;
 
-    DayPlayer(engine::World& world, engine::di::Container& container, Finger& finger);
+    // How the player sees the day's site; without one, the day's work waits for the windows.
+    using SiteLook = std::function<SiteView()>;
+
+    DayPlayer(engine::World& world, engine::di::Container& container, Finger& finger, SiteLook look = {});
 
     // Looks at the screen and moves the finger. Call once per frame, after Finger::BeginFrame.
     void Update();
@@ -52,6 +58,10 @@ private:
     void OnWindow(game::Window& window);
     void StartDay();
     void PlayDay(game::Window& window);
+    // The loader's errands, as the planner picks them.
+    void Drive(const SiteView& view);
+    // At the drill's controls: the finger sweeps across the wall face while it is down.
+    void Drill(game::Window& window, const SiteView& view);
     void EndOfDay(game::Window& window, bool isLeftResources);
     void ClosePopup(game::Window& window);
     // Taps the button when it can be reached; true when a tap went out.
@@ -62,6 +72,9 @@ private:
     engine::di::Container& _container;
     Finger& _finger;
     ScreenProbe _probe;
+    SiteLook _look;
+    Steering _steering;
+    int _sweepFrame = 0;
     engine::ObjectHandle _interface;
     const game::Window* _window = nullptr; // the window the counters below belong to
     int _framesOnWindow = 0;
