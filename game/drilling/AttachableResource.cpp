@@ -47,14 +47,12 @@ void ConnectedExtractableResource::OnEnable()
 {
     AttachableResource::OnEnable();
     for (IDestructible* piece : _destructibles)
-        _handlers.emplace_back(piece, piece->Destroyed().Add([this](IDestructible& destroyed)
-                                                             { OnNeighbourDestroyed(destroyed); }));
+        _handlers.push_back(piece->Destroyed().Subscribe([this](IDestructible& destroyed)
+                                                         { OnNeighbourDestroyed(destroyed); }));
 }
 
 void ConnectedExtractableResource::OnDisable()
 {
-    for (auto& [piece, id] : _handlers)
-        piece->Destroyed().Remove(id);
     _handlers.clear();
     AttachableResource::OnDisable();
 }

@@ -1,5 +1,6 @@
 #pragma once
 // A piece that hangs on the wall as a trigger without gravity until it is released.
+#include "engine/reactive/Subscription.h"
 #include "game/drilling/DestructibleSettings.h"
 #include "game/drilling/ExtractiveResource.h"
 
@@ -51,7 +52,7 @@ private:
 
     std::vector<DestructibleExtractiveResource*> _extractedResources;
     std::vector<IDestructible*> _destructibles;
-    std::vector<std::pair<IDestructible*, int>> _handlers;
+    std::vector<engine::Subscription> _handlers;
 };
 
 // A nugget of a chunk: released from the chunk by a hit.

@@ -57,7 +57,7 @@ void DestructibleExtractiveResource::OnEnable()
 {
     ExtractiveResource::OnEnable();
     if (_wall)
-        _wallDestroyedHandler = _wall->Destroyed.Add([this](Wall& wall) { Wall_Destroyed(wall); });
+        _wallDestroyed = _wall->Destroyed.Subscribe([this](Wall& wall) { Wall_Destroyed(wall); });
     if (auto* fracture = GetWorld().Service<engine::FractureSystem>())
         _shardActivated =
             fracture->SubscribeShardActivated([this](engine::FractureShard& shard, engine::FractureRoot& root)
@@ -66,9 +66,7 @@ void DestructibleExtractiveResource::OnEnable()
 
 void DestructibleExtractiveResource::OnDisable()
 {
-    if (_wall && _wallDestroyedHandler != 0)
-        _wall->Destroyed.Remove(_wallDestroyedHandler);
-    _wallDestroyedHandler = 0;
+    _wallDestroyed.Dispose();
     _shardActivated.Release();
     ExtractiveResource::OnDisable();
 }

@@ -60,7 +60,7 @@ private:
     int _health = 0;
     engine::FractureRoot* _rigidbodyRoot = nullptr;
     engine::Collider* _destructibleCollider = nullptr;
-    int _wallDestroyedHandler = 0;
+    engine::Subscription _wallDestroyed;
     engine::FractureSystem::Subscription _shardActivated;
 };
 } // namespace game

@@ -67,13 +67,11 @@ void Wall::OnEnable()
     _pieceHandlers.clear();
     for (IDestructible* piece : _destructibles)
         _pieceHandlers.push_back(
-            piece->Destroyed().Add([this](IDestructible& destroyed) { OnPieceDestroyed(destroyed); }));
+            piece->Destroyed().Subscribe([this](IDestructible& destroyed) { OnPieceDestroyed(destroyed); }));
 }
 
 void Wall::OnDisable()
 {
-    for (std::size_t i = 0; i < _pieceHandlers.size() && i < _destructibles.size(); ++i)
-        _destructibles[i]->Destroyed().Remove(_pieceHandlers[i]);
     _pieceHandlers.clear();
 }
 

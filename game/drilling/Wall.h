@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/reactive/Event.h"
+#include "engine/reactive/Subscription.h"
 #include "game/config/IRemoteConfigService.h"
 #include "game/drilling/DestructibleSettings.h"
 #include "game/drilling/WallFossilPointPreset.h"
@@ -80,7 +81,7 @@ private:
     float _nextRockTakeOffSoundTime = 0.0f;
     engine::FractureRoot* _rigidbodyRoot = nullptr;
     std::vector<IDestructible*> _destructibles;
-    std::vector<int> _pieceHandlers;
+    std::vector<engine::Subscription> _pieceHandlers; // safe when a piece goes first
     ExtractiveResourceType _type = ExtractiveResourceType::Granite_1;
     int _index = 0;
     AudioManager* _audioManager = nullptr;

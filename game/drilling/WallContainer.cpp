@@ -68,29 +68,19 @@ void WallContainer::OnEnable()
     for (Wall* wall : _walls)
     {
         _destroyedHandlers.emplace_back(
-            wall, wall->Destroyed.Add([this](Wall& destroyed) { OnWallDestroyed(destroyed); }));
-        _brokeHandlers.emplace_back(
-            wall, wall->BrokeStarted.Add([this](Wall&, IDestructible&) { ++_destroyedWallPartCount; }));
+            wall, wall->Destroyed.Subscribe([this](Wall& destroyed) { OnWallDestroyed(destroyed); }));
+        _brokeHandlers.push_back(
+            wall->BrokeStarted.Subscribe([this](Wall&, IDestructible&) { ++_destroyedWallPartCount; }));
     }
     for (IExtractiveResource* piece : _extractiveResource)
-    {
-        ICollectable& collectable = piece->Collectable();
-        _collectedHandlers.emplace_back(
-            &collectable,
-            collectable.Collected().Add([this](ICollectable& collected) { OnCollected(collected); }));
-    }
+        _collectedHandlers.push_back(piece->Collectable().Collected().Subscribe(
+            [this](ICollectable& collected) { OnCollected(collected); }));
     _boerChanged = _inGameDataContainer->CurrentBoer().Subscribe([this](BoerController* const& boer)
                                                                  { OnBoerChanged(boer); });
 }
 
 void WallContainer::OnDisable()
 {
-    for (auto& [wall, id] : _destroyedHandlers)
-        wall->Destroyed.Remove(id);
-    for (auto& [wall, id] : _brokeHandlers)
-        wall->BrokeStarted.Remove(id);
-    for (auto& [collectable, id] : _collectedHandlers)
-        collectable->Collected().Remove(id);
     _destroyedHandlers.clear();
     _brokeHandlers.clear();
     _collectedHandlers.clear();
@@ -167,10 +157,7 @@ void WallContainer::OnWallDestroyed(Wall& wall)
     auto handler = std::find_if(_destroyedHandlers.begin(), _destroyedHandlers.end(),
                                 [&wall](const auto& entry) { return entry.first == &wall; });
     if (handler != _destroyedHandlers.end())
-    {
-        wall.Destroyed.Remove(handler->second);
         _destroyedHandlers.erase(handler);
-    }
     if (_walls.Count() == 0)
         _inGameDataContainer->SetBoer(nullptr);
 }

@@ -67,9 +67,10 @@ private:
     int _initialWallCount = 0;
     std::vector<IExtractiveResource*> _extractiveResource;
     std::vector<Wall*> _builtWalls;
-    std::vector<std::pair<Wall*, int>> _destroyedHandlers;
-    std::vector<std::pair<Wall*, int>> _brokeHandlers;
-    std::vector<std::pair<ICollectable*, int>> _collectedHandlers;
+    // Subscriptions end safely when a wall or a carried piece goes first.
+    std::vector<std::pair<Wall*, engine::Subscription>> _destroyedHandlers;
+    std::vector<engine::Subscription> _brokeHandlers;
+    std::vector<engine::Subscription> _collectedHandlers;
     engine::Subscription _boerChanged;
 
     IProgressData* _progressData = nullptr;

@@ -94,7 +94,11 @@ void ConverterBuilding::OnExit(IBackpack&)
 engine::Task<> ConverterBuilding::TradeAsync(IBackpack& backpack, engine::CancellationToken token)
 {
     engine::World& world = GetWorld();
-    engine::CancellationSource bound = engine::CancellationSource::Linked(token, DestroyToken());
+    // The unloading ends with the converter or the carrier, whichever goes first.
+    auto* carrier = dynamic_cast<engine::Component*>(&backpack);
+    engine::CancellationSource lifetime = engine::CancellationSource::Linked(
+        DestroyToken(), carrier ? carrier->DestroyToken() : engine::CancellationToken{});
+    engine::CancellationSource bound = engine::CancellationSource::Linked(token, lifetime.Token());
     _inGameDataContainer->ToggleConverterWorking(true);
     BackpackResourceController& controller = *backpack.ResourceContainer();
     IResourceBackpack* stack = nullptr;
@@ -120,7 +124,7 @@ engine::Task<> ConverterBuilding::TradeAsync(IBackpack& backpack, engine::Cancel
         if (IsInstantExile())
         {
             // Once fast, the unloading runs to the end even if the carrier drives away.
-            co_await world.Tasks().NextStep(DestroyToken());
+            co_await world.Tasks().NextStep(lifetime.Token());
             continue;
         }
         co_await world.Tasks().Delay(_settings->TradeResourceDelay, bound.Token());

@@ -272,3 +272,64 @@ TEST(Converter, PoolsRecallCoinsAndUnloadedPiecesBeforeTheNextDay)
     for (PooledBehaviour* item : day.pools->PoolOf(content::EconomyTemplates::COIN_ITEM))
         EXPECT_EQ(item->GetTransform().Parent(), &day.pools->GetTransform());
 }
+
+TEST(Converter, OnceFastTheUnloadingTakesAPiecePerStepEvenAfterDrivingOut)
+{
+    ConverterDay day;
+    day.converterSettings.TradeResourceDelay = 0.1f;
+    day.converterSettings.TimeToInstantExile = 0.3f;
+    engine::GameObject* object = day.world.Templates().Instantiate(content::EconomyTemplates::CONVERTER);
+    auto* converter = object->GetComponent<ConverterBuilding>();
+    day.LoadPieces(WallType::Wall_Granite_1, 30);
+    converter->OnInteract(*day.loader);
+    day.Run(0.35f); // four pieces in the slow phase, then fast
+    EXPECT_TRUE(converter->IsInstantExile());
+    converter->OnExit(*day.loader);
+    const int left = day.loader->ResourceContainer()->ResourcesCount().Value();
+    day.world.RunFrame(STEP);
+    EXPECT_EQ(day.loader->ResourceContainer()->ResourcesCount().Value(), left - 1);
+    day.Run(0.6f);
+    EXPECT_EQ(day.loader->ResourceContainer()->ResourcesCount().Value(), 0);
+}
+
+TEST(Converter, AWorkerIsAlwaysUnloadedAndACarrierThatGoesEndsItsUnloading)
+{
+    ConverterDay day;
+    day.converterSettings.TradeResourceDelay = 0.1f;
+    engine::GameObject* object = day.world.Templates().Instantiate(content::EconomyTemplates::CONVERTER);
+    auto* converter = object->GetComponent<ConverterBuilding>();
+
+    day.world.BeginBuild();
+    engine::GameObject& rickshaw = day.world.CreateObject("Worker");
+    auto& worker = rickshaw.AddComponent<TestLoader>();
+    auto& stack = rickshaw.AddComponent<AssistantBackpack>();
+    day.world.EndBuild(&day.container);
+    stack.Init();
+    worker.Init(*stack.ResourceContainer(), nullptr, nullptr);
+    Wall& wall = day.MakeWall(WallType::Wall_Granite_1);
+    wall.Activate();
+    for (int i = 0; i < 5; ++i)
+    {
+        auto* piece =
+            dynamic_cast<DestructibleExtractiveResource*>(wall.Destructibles()[static_cast<std::size_t>(i)]);
+        piece->TryDestroy(1000000);
+        stack.ResourceContainer()->Collect(*piece);
+    }
+    converter->OnInteract(worker);
+    converter->OnExit(worker); // a worker's unloading cannot be stopped
+    day.Run(1.0f);
+    EXPECT_EQ(stack.ResourceContainer()->Count(), 0);
+
+    for (int i = 5; i < 10; ++i)
+    {
+        auto* piece =
+            dynamic_cast<DestructibleExtractiveResource*>(wall.Destructibles()[static_cast<std::size_t>(i)]);
+        piece->TryDestroy(1000000);
+        stack.ResourceContainer()->Collect(*piece);
+    }
+    converter->OnInteract(worker);
+    day.Run(0.15f);
+    day.world.DestroyImmediate(rickshaw);
+    day.Run(1.0f); // the unloading ends with its carrier instead of reading it
+    EXPECT_EQ(converter->CollectedResources().empty(), false);
+}
