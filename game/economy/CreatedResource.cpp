@@ -107,7 +107,8 @@ void CreatedResource::TogglePhysics(bool active)
     engine::Collider* trigger = _triggerCollider;
     TaskExtensions::InvokeWithDelay(
         GetWorld(), _resourceSettings ? _resourceSettings->TriggerActivationDelay : 0.0f,
-        [trigger] { trigger->SetEnabled(true); }, TaskUtil::RefreshToken(_triggerToken));
+        [trigger] { trigger->SetEnabled(true); },
+        engine::CancellationSource::Linked(TaskUtil::RefreshToken(_triggerToken), DestroyToken()).Token());
 }
 
 game::RewardItem CreatedResource::RewardItem()

@@ -18,7 +18,9 @@ void PooledCurrency::Construct(PooledCurrencySettings& pooledCurrencySettings)
 
 void PooledCurrency::Run(engine::Transform& target, std::function<void()> callback)
 {
-    engine::CancellationToken token = TaskUtil::RefreshToken(_token);
+    // The flight ends with a new flight, a return to the pool, or the token's destruction.
+    engine::CancellationToken token =
+        engine::CancellationSource::Linked(TaskUtil::RefreshToken(_token), DestroyToken()).Token();
     MoveAsync(target, std::move(callback), token).Forget();
 }
 

@@ -277,6 +277,19 @@ TEST_F(PoolWorld, CurrencyTokenFollowsItsTargetAndFreesOnArrival)
     EXPECT_EQ(calls, 10);
 }
 
+TEST_F(PoolWorld, ATokenDestroyedInFlightEndsItsFlight)
+{
+    engine::GameObject& target = _world.CreateObject("Counter");
+    target.GetTransform().SetPosition({4.0f, 0.0f, 0.0f});
+    auto& token = _pools->Get<PooledCurrency>("Test/Coin", {}, IDENTITY);
+    bool arrived = false;
+    token.Run(target.GetTransform(), [&arrived] { arrived = true; });
+    Run(0.1f);
+    _world.DestroyImmediate(token.Owner());
+    Run(1.0f);
+    EXPECT_FALSE(arrived);
+}
+
 // [Effects]
 
 TEST_F(PoolWorld, ParticleEmitterForcedCountAndBursts)
