@@ -265,6 +265,17 @@ TEST(CanvasAtlas, PacksSpritesApartKeepsTheirPixelsAndSaysWhenFull)
     EXPECT_FALSE(testsupport::LoggedWarnings().empty());
 }
 
+namespace
+{
+// Appending keeps an optimised build free of a false overlap warning on "literal" + string.
+std::string Tagged(const char* tag, int value)
+{
+    std::string text(tag);
+    text += std::to_string(value);
+    return text;
+}
+} // namespace
+
 TEST(HandlerList, ChangesWhileRaisingTakeEffectOnTheNextRaise)
 {
     HandlerList<int> list;
@@ -273,11 +284,11 @@ TEST(HandlerList, ChangesWhileRaisingTakeEffectOnTheNextRaise)
     list.Add(
         [&](int v)
         {
-            log.push_back("a" + std::to_string(v));
-            list.Remove(second);                                                 // removed before it runs
-            list.Add([&](int w) { log.push_back("late" + std::to_string(w)); }); // runs from the next raise
+            log.push_back(Tagged("a", v));
+            list.Remove(second);                                        // removed before it runs
+            list.Add([&](int w) { log.push_back(Tagged("late", w)); }); // runs from the next raise
         });
-    second = list.Add([&](int v) { log.push_back("b" + std::to_string(v)); });
+    second = list.Add([&](int v) { log.push_back(Tagged("b", v)); });
     list.Raise(1);
     EXPECT_EQ(log, (std::vector<std::string>{"a1"}));
     log.clear();
