@@ -20,8 +20,10 @@ constexpr int CURRENCY_COUNT = 5;
 } // namespace
 
 void PoolManager::Construct(LevelFlowController& levelFlowController, ResourceSettings& resourceSettings,
-                            MineSettings* mineSettings, UpgradeSettings& upgradeSettings)
+                            RefuelingBuildingSettings* refuelingBuildingSettings, MineSettings* mineSettings,
+                            UpgradeSettings& upgradeSettings)
 {
+    _refuelingBuildingSettings = refuelingBuildingSettings;
     _levelFlowController = &levelFlowController;
     _resourceSettings = &resourceSettings;
     _mineSettings = mineSettings;
@@ -49,8 +51,8 @@ void PoolManager::PreparePool()
         for (const CreatedResourceVisualPreset& preset : _resourceSettings->ResourceVisualPresets())
             Prepare(preset.CreatedResource, PooledObjectType::Save, CREATED_RESOURCE_COUNT);
     }
-    // The refuelling building's barrel template joins here with the fuel pool (FUEL_COUNT).
-    (void)FUEL_COUNT;
+    if (_refuelingBuildingSettings)
+        Prepare(_refuelingBuildingSettings->Fuel, PooledObjectType::Save, FUEL_COUNT);
     Prepare(PoolSettings.PooledAudio, PooledObjectType::Save, AUDIO_COUNT);
     Prepare(PoolSettings.Gift, PooledObjectType::Save, GIFT_COUNT);
     Prepare(PoolSettings.CoinCurrency, PooledObjectType::Save, CURRENCY_COUNT);

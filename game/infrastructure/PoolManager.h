@@ -10,6 +10,7 @@
 #include "engine/reactive/Subscription.h"
 #include "game/config/ResourceSettings.h"
 #include "game/config/UpgradeSettings.h"
+#include "game/economy/RefuelingBuildingSettings.h"
 #include "game/infrastructure/PoolSettings.h"
 #include "game/infrastructure/PooledBehaviour.h"
 #include "game/settings/MineSettings.h"
@@ -32,7 +33,8 @@ public:
     explicit PoolManager(game::PoolSettings settings = {}) : PoolSettings(std::move(settings)) {}
 
     void Construct(LevelFlowController& levelFlowController, ResourceSettings& resourceSettings,
-                   MineSettings* mineSettings, UpgradeSettings& upgradeSettings);
+                   RefuelingBuildingSettings* refuelingBuildingSettings, MineSettings* mineSettings,
+                   UpgradeSettings& upgradeSettings);
 
     // A free instance of the template, placed and spawned.
     template <class T>
@@ -78,6 +80,7 @@ private:
     std::map<std::string, std::vector<PooledBehaviour*>> _pooledObjects;
     LevelFlowController* _levelFlowController = nullptr;
     ResourceSettings* _resourceSettings = nullptr;
+    RefuelingBuildingSettings* _refuelingBuildingSettings = nullptr;
     MineSettings* _mineSettings = nullptr; // held for the mine's pools
     UpgradeSettings* _upgradeSettings = nullptr;
     engine::Subscription _preLoaded;

@@ -55,6 +55,9 @@ protected:
         _container.BindInstance<ResourceSettings>(_resources);
         _container.BindInstance<UpgradeSettings>(_upgrades);
         _container.BindInstance<PooledCurrencySettings>(_currencySettings);
+        _refueling.Fuel = "Test/Barrel";
+        _container.BindInstance<RefuelingBuildingSettings>(_refueling);
+        RegisterPooled<PooledCurrency>("Test/Barrel");
         RegisterPooled<PooledAudio>("Test/Audio");
         RegisterPooled<PooledCurrency>("Test/Coin");
         RegisterPooled<PooledCurrency>("Test/Gem");
@@ -132,6 +135,7 @@ protected:
     ResourceSettings _resources;
     UpgradeSettings _upgrades;
     PooledCurrencySettings _currencySettings;
+    RefuelingBuildingSettings _refueling;
     PoolManager* _pools = nullptr;
 };
 } // namespace
@@ -144,7 +148,7 @@ TEST_F(PoolWorld, StartUpFillsTheGeneralPoolsWithParkedObjects)
     {
         std::string name;
         std::size_t count;
-    } cases[] = {{"Test/Audio", 15}, {"Test/Coin", 5}, {"Test/Gem", 5}, {"Test/Rock", 0}};
+    } cases[] = {{"Test/Audio", 15}, {"Test/Barrel", 10}, {"Test/Coin", 5}, {"Test/Gem", 5}, {"Test/Rock", 0}};
     for (const auto& c : cases)
     {
         const std::vector<PooledBehaviour*>& pool = _pools->PoolOf(c.name);
