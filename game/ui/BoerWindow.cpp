@@ -8,6 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "game/drilling/BoerController.h"
+#include "game/drilling/Saw.h"
+#include "game/drilling/Wall.h"
 #include "game/shared/TutorialType.h"
 #include "game/ui/SettingsPopup.h"
 #include "game/ui/TextFormat.h"
@@ -45,14 +48,30 @@ void BoerWindow::Start()
 void BoerWindow::OnEnable()
 {
     Window::OnEnable();
-    // The manned drill's fuel and working flag and the active wall are followed here once the drill
-    // exists; they call GaugeUpdate, OnWorking and OnWallReached.
+    BoerController* boer = _dataContainer ? _dataContainer->CurrentBoer().Value() : nullptr;
+    if (!boer)
+        return;
+    auto hardRock = [this, boer](Wall* wall)
+    { return wall && boer->GetSaw() && boer->GetSaw()->IsHardDrill(wall->Type()); };
+    _container.Subscribe(boer->Fuel(),
+                         [this, boer](const float&) { GaugeUpdate(boer->NormalizedFuelValue()); });
+    _container.Subscribe(boer->IsWorking(), [this, hardRock](const bool& working)
+                         { OnWorking(working, hardRock(_dataContainer->ActiveWall().Value())); });
+    if (_dataContainer->ActiveWall().Value())
+        _container.Subscribe(_dataContainer->ActiveWall(),
+                             [this, hardRock](Wall* const& wall)
+                             {
+                                 if (wall)
+                                     OnWallReached(hardRock(wall));
+                             });
 }
 
 float BoerWindow::NormalizedFuel() const
 {
     if (_fuel)
         return _fuel();
+    if (BoerController* boer = _dataContainer ? _dataContainer->CurrentBoer().Value() : nullptr)
+        return boer->NormalizedFuelValue();
     // Before a drill reports its tank: the stored fuel against the tank a new player starts with.
     if (_progressData && _remoteConfigService && _remoteConfigService->BoerInitialFuelValue() > 0.0f)
         return std::clamp(_progressData->Fuel() / _remoteConfigService->BoerInitialFuelValue(), 0.0f, 1.0f);

@@ -4,6 +4,8 @@
 #include "engine/canvas/Label.h"
 #include "engine/core/Log.h"
 #include "game/infrastructure/ComponentExtensions.h"
+#include "game/player/CameraController.h"
+#include "game/player/CameraStates.h"
 #include "game/ui/AdvertisingAccess.h"
 #include "game/ui/EmptyWindow.h"
 #include "game/ui/RateUsPopup.h"
@@ -48,7 +50,8 @@ void ResultWindow::OnShow()
         _hapticFeedbackManager->Trigger(HapticType::Light);
     if (_audioManager)
         _audioManager->Play2DSound(SoundType::LevelFinish);
-    // The camera turns to the result framing here once the camera exists.
+    if (game::CameraController* camera = _dataContainer ? _dataContainer->CameraController() : nullptr)
+        camera->ChangeState(CameraStates::ResultEnter);
     if (_remoteConfigService && _remoteConfigService->RATE_US_AFTER_LEVEL() == levelIndex)
     {
         // The rate-us service opens its popup over this window; the window system takes the
