@@ -7,6 +7,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/World.h"
 #include "game/ui/BounceButton.h"
+#include "game/ui/UICurrencyElement.h"
 #include "game/ui/UIPerkItem.h"
 #include "game/ui/UIPerkLevelStage.h"
 #include "game/ui/UITab.h"
@@ -125,17 +126,51 @@ GameObject& BuildPip(engine::TemplateContext& context)
     return pip;
 }
 
+GameObject& Group(engine::World& world, GameObject& parent, const std::string& name)
+{
+    GameObject& group = world.CreateObject(name, &parent.GetTransform());
+    group.AddComponent<engine::ui::RectTransform>().Stretch();
+    return group;
+}
+
+// The price display: a number with its currency, an advert offer (dimmed while none is ready) or
+// a free gift.
+game::UICurrencyElement& PriceDisplay(engine::World& world, GameObject& button,
+                                      engine::ui::Image*& currencyIcon)
+{
+    GameObject& display = Group(world, button, "Display");
+    auto& element = display.AddComponent<game::UICurrencyElement>();
+    game::UICurrencyElement::Parts parts;
+    parts.backgroundImage = button.GetComponent<engine::ui::Image>();
+    parts.currencyGroup = &Group(world, display, "CurrencyGroup");
+    parts.currencyImage =
+        &Icon(world, *parts.currencyGroup, "Currency", {0.0f, 0.5f}, {22.0f, 4.0f}, 76.0f, IconType::Coin);
+    parts.currencyLabel = &Text(world, *parts.currencyGroup, "Cost", {1.0f, 0.5f}, {-18.0f, 4.0f},
+                                {180.0f, 90.0f}, "0", 56.0f, WHITE, HorizontalAlign::Center, true);
+    parts.adsGroup = &Group(world, display, "AdsGroup");
+    parts.adsAvailable = &Group(world, *parts.adsGroup, "Ready");
+    Icon(world, *parts.adsAvailable, "Play", {0.0f, 0.5f}, {22.0f, 4.0f}, 76.0f, IconType::Play);
+    Text(world, *parts.adsAvailable, "Free", {1.0f, 0.5f}, {-18.0f, 4.0f}, {180.0f, 90.0f}, "FREE", 52.0f,
+         WHITE, HorizontalAlign::Center, true);
+    parts.adsUnavailable = &Group(world, *parts.adsGroup, "Waiting");
+    Icon(world, *parts.adsUnavailable, "Play", {0.5f, 0.5f}, {0.0f, 4.0f}, 76.0f, IconType::Play,
+         {1.0f, 1.0f, 1.0f, 0.45f});
+    parts.freeGroup = &Group(world, display, "FreeGroup");
+    Text(world, *parts.freeGroup, "Free", {0.5f, 0.5f}, {0.0f, 4.0f}, {240.0f, 90.0f}, "FREE", 56.0f, WHITE,
+         HorizontalAlign::Center, true);
+    element.SetParts(parts);
+    currencyIcon = parts.currencyImage;
+    return element;
+}
+
 game::UIUniversalButton& PriceButton(engine::World& world, GameObject& card)
 {
     game::BounceButton& button =
         Button(world, card, "Price", {1.0f, 0.0f}, {-30.0f, 30.0f}, {290.0f, 120.0f}, GREEN, GREEN_TOP);
-    GameObject& object = button.Owner();
-    engine::ui::Image& currency =
-        Icon(world, object, "Currency", {0.0f, 0.5f}, {22.0f, 4.0f}, 76.0f, IconType::Coin);
-    engine::ui::Label& price = Text(world, object, "Cost", {1.0f, 0.5f}, {-18.0f, 4.0f}, {180.0f, 90.0f}, "0",
-                                    56.0f, WHITE, HorizontalAlign::Center, true);
-    auto& priceButton = object.AddComponent<game::UIUniversalButton>();
-    priceButton.SetParts(&button, &price, &currency);
+    engine::ui::Image* currencyIcon = nullptr;
+    game::UICurrencyElement& display = PriceDisplay(world, button.Owner(), currencyIcon);
+    auto& priceButton = button.Owner().AddComponent<game::UIUniversalButton>();
+    priceButton.SetParts(&button, &display, currencyIcon);
     return priceButton;
 }
 

@@ -2,9 +2,8 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
-#include "engine/canvas/Label.h"
 #include "engine/core/GameObject.h"
-#include "game/infrastructure/CalculateHelper.h"
+#include "game/ui/UICurrencyElement.h"
 
 namespace game
 {
@@ -27,29 +26,14 @@ engine::ui::IconType IconOf(CurrencyType type)
 }
 } // namespace
 
-std::string UIUniversalButton::PriceText(const PriceData& priceData)
-{
-    switch (priceData.Type)
-    {
-    case CurrencyType::Coin:
-    case CurrencyType::Gem:
-        return CalculateHelper::FormatNumber(priceData.Count);
-    case CurrencyType::Ads:
-        return ADVERT_TEXT;
-    case CurrencyType::Free:
-        break;
-    }
-    return FREE_TEXT;
-}
-
 void UIUniversalButton::Setup(const PriceData& priceData, std::function<void()> action)
 {
     _price = priceData;
     _action = std::move(action);
-    if (_priceLabel)
-        _priceLabel->SetText(PriceText(priceData));
     if (_currencyIcon)
         _currencyIcon->SetIcon(IconOf(priceData.Type));
+    if (_currencyElement)
+        _currencyElement->Setup(priceData);
     Owner().SetActive(true);
 }
 

@@ -2,7 +2,6 @@
 // A price button: shows what something costs (coins, gems, an advert or nothing) and runs the
 // handler it was set up with when pressed.
 #include <functional>
-#include <string>
 
 #include "engine/core/Component.h"
 #include "game/shared/PriceData.h"
@@ -11,33 +10,30 @@ namespace engine::ui
 {
 class Button;
 class Image;
-class Label;
 } // namespace engine::ui
 
 namespace game
 {
+class UICurrencyElement;
+
 class UIUniversalButton : public engine::Component
 {
 public:
-    static constexpr const char* ADVERT_TEXT = "FREE";
-    static constexpr const char* FREE_TEXT = "FREE";
-
     // Shows the price, keeps the action and activates the button.
     void Setup(const PriceData& priceData, std::function<void()> action);
     void Hide();
-
-    // What a price reads as on the button.
-    static std::string PriceText(const PriceData& priceData);
 
     const PriceData& Price() const { return _price; }
     // The click, as the button raises it.
     void Click();
 
-    // Scene building: the button and its price display.
-    void SetParts(engine::ui::Button* button, engine::ui::Label* priceLabel, engine::ui::Image* currencyIcon)
+    // Scene building: the button, its price display and the display's currency picture (drawn
+    // from the price's currency until the currency settings name one).
+    void SetParts(engine::ui::Button* button, UICurrencyElement* currencyElement,
+                  engine::ui::Image* currencyIcon)
     {
         _button = button;
-        _priceLabel = priceLabel;
+        _currencyElement = currencyElement;
         _currencyIcon = currencyIcon;
     }
 
@@ -47,7 +43,7 @@ protected:
 
 private:
     engine::ui::Button* _button = nullptr;
-    engine::ui::Label* _priceLabel = nullptr;
+    UICurrencyElement* _currencyElement = nullptr;
     engine::ui::Image* _currencyIcon = nullptr;
     std::function<void()> _action;
     PriceData _price;

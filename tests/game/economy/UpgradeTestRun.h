@@ -34,6 +34,7 @@
 #include "game/shell/LevelFlowController.h"
 #include "game/ui/ButtonHelper.h"
 #include "game/ui/GameWindow.h"
+#include "game/ui/UICurrencyElement.h"
 #include "game/ui/UIDataKeys.h"
 #include "game/ui/UIPerkItem.h"
 #include "game/ui/UIPerkLevelStage.h"
@@ -84,9 +85,17 @@ inline void RegisterUpgradeTemplates(engine::World& world)
             engine::GameObject& price = Child(w, &row.GetTransform(), "Price");
             auto& button = price.AddComponent<engine::ui::Button>();
             auto& priceButton = price.AddComponent<UIUniversalButton>();
-            priceButton.SetParts(
-                &button, &TextChild(w, price, "Cost"),
-                &Child(w, &price.GetTransform(), "Currency").AddComponent<engine::ui::Image>());
+            engine::GameObject& display = Child(w, &price.GetTransform(), "Display");
+            auto& element = display.AddComponent<UICurrencyElement>();
+            UICurrencyElement::Parts parts;
+            parts.currencyGroup = &Child(w, &display.GetTransform(), "CurrencyGroup");
+            parts.currencyLabel = &TextChild(w, *parts.currencyGroup, "Cost");
+            parts.currencyImage =
+                &Child(w, &parts.currencyGroup->GetTransform(), "Currency").AddComponent<engine::ui::Image>();
+            parts.adsGroup = &Child(w, &display.GetTransform(), "AdsGroup");
+            parts.freeGroup = &Child(w, &display.GetTransform(), "FreeGroup");
+            element.SetParts(parts);
+            priceButton.SetParts(&button, &element, parts.currencyImage);
             item.SetGroups(&Child(w, &row.GetTransform(), "Pips"), &Child(w, &row.GetTransform(), "New"),
                            &Child(w, &row.GetTransform(), "NewStage"), &Child(w, &row.GetTransform(), "Max"),
                            &priceButton, &Child(w, &row.GetTransform(), "Fx"));

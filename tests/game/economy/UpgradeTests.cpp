@@ -61,15 +61,6 @@ TEST(PriceButtons, MissingPartsBuyNothingAndAnUnknownCurrencyIsAnError)
     EXPECT_THROW(ButtonHelper::Callback(static_cast<CurrencyType>(5), [] {}), std::invalid_argument);
 }
 
-TEST(PriceButtons, PriceReadsAsItsCurrency)
-{
-    EXPECT_EQ(UIUniversalButton::PriceText(PriceData(CurrencyType::Coin, 350.0f)), "350");
-    EXPECT_EQ(UIUniversalButton::PriceText(PriceData(CurrencyType::Coin, 12500.0f)), "12.5K");
-    EXPECT_EQ(UIUniversalButton::PriceText(PriceData(CurrencyType::Gem, 25.0f)), "25");
-    EXPECT_EQ(UIUniversalButton::PriceText(PriceData(CurrencyType::Ads, 350.0f)),
-              UIUniversalButton::ADVERT_TEXT);
-}
-
 TEST(UpgradeWindowTabs, OpensOnTheFirstGroupWithAnAffordablePerk)
 {
     struct Case
