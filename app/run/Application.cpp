@@ -54,7 +54,9 @@ Application::Application(AppOptions options)
     : _options(std::move(options)), _world(DescFor(_options)),
       _tweens(std::make_unique<engine::TweenManager>(_world)),
       _canvases(std::make_unique<engine::ui::CanvasSystem>(_world)),
-      _input(std::make_unique<engine::input::InputSystem>(_world))
+      _input(std::make_unique<engine::input::InputSystem>(_world)),
+      _physics(std::make_unique<engine::PhysicsWorld>(_world)),
+      _fracture(std::make_unique<engine::FractureSystem>(_world))
 {
     _hostFactory = [](engine::World& hostWorld, const AppOptions& hostOptions) -> std::unique_ptr<IFrameHost>
     { return WindowFrameHost::Create(hostWorld, hostOptions); };
@@ -65,6 +67,8 @@ Application::~Application()
     // Objects go first: their last calls may still reach the tweens.
     for (engine::GameObject* root : _world.RootObjects())
         _world.DestroyImmediate(*root);
+    _fracture.reset();
+    _physics.reset();
     _input.reset();
     _canvases.reset();
     _tweens.reset();

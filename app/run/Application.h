@@ -8,9 +8,9 @@
 // runs the exit hooks, prints a short report and returns non-zero if any error was logged.
 //
 // The application provides the engine services every game needs as world services: the
-// TweenManager, the interface's CanvasSystem and the InputSystem (for the application's life), and
-// the PreferenceStore (from the start of Run to its end; in --data-dir, else the user's data
-// folder; a headless run without --data-dir keeps it in memory). Unless told otherwise, windowed
+// TweenManager, the interface's CanvasSystem, the InputSystem, the PhysicsWorld and the FractureSystem (for
+// the application's life), and the PreferenceStore (from the start of Run to its end; in --data-dir, else the
+// user's data folder; a headless run without --data-dir keeps it in memory). Unless told otherwise, windowed
 // runs use the WindowFrameHost.
 #include <atomic>
 #include <cstdint>
@@ -23,7 +23,9 @@
 #include "app/run/IFrameHost.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/core/World.h"
+#include "engine/fracture/FractureSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/tween/TweenManager.h"
 
@@ -90,6 +92,8 @@ private:
     std::unique_ptr<engine::TweenManager> _tweens; // these services go before the world
     std::unique_ptr<engine::ui::CanvasSystem> _canvases;
     std::unique_ptr<engine::input::InputSystem> _input;
+    std::unique_ptr<engine::PhysicsWorld> _physics;    // bodies, colliders and triggers of every scene
+    std::unique_ptr<engine::FractureSystem> _fracture; // walls' shards, on the physics world
     std::unique_ptr<engine::PreferenceStore> _preferences;
     Boot _boot;
     HostFactory _hostFactory;
