@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/ui/InGameHudTemplate.h"
 #include "content/ui/UiLook.h"
 #include "content/ui/UiManagerTemplates.h"
 #include "engine/canvas/Canvas.h"
@@ -486,6 +487,7 @@ void UICommonScene::Register(engine::World& world)
 {
     world.Scenes().Register(NAME, &UICommonScene::Build);
     UiManagerTemplates::Register(world);
+    InGameHudTemplate::Register(world);
 }
 
 void UICommonScene::Build(engine::SceneContext& context)

@@ -3,6 +3,9 @@
 // behind the curtain.
 #include <gtest/gtest.h>
 
+#include "content/ui/InGameHudTemplate.h"
+#include "game/ui/InGameUISystem.h"
+#include "game/ui/UIBoerBuildingHud.h"
 #include "tests/content/ui/DayCycleRun.h"
 
 namespace content
@@ -118,6 +121,23 @@ TEST_F(DayCycle, ContinueGrantsTheDaysCoinsAndLoadsTheNextDayBehindTheCurtain)
     EXPECT_NE(dynamic_cast<game::MainWindow*>(ui->CurrentWindow()), nullptr);
     EXPECT_EQ(Stored().LevelIndex, 1) << "the next day's index is saved";
     EXPECT_EQ(Stored().MoneyCount, moneyBefore + reward);
+}
+TEST_F(DayCycle, TheLevelsHudTemplateShowsTheDrillsRingWhileItsTimerRuns)
+{
+    LoadDay();
+    engine::GameObject* hudObject =
+        world.Templates().Instantiate(InGameHudTemplate::NAME, nullptr, &container);
+    ASSERT_NE(hudObject, nullptr);
+    auto* ring = hudObject->GetComponentInChildren<game::UIBoerBuildingHud>(true);
+    ASSERT_NE(ring, nullptr);
+    engine::GameObject& progress = ring->Owner().GetTransform().Children()[0]->Owner(); // its ring
+    auto& data = container.Resolve<game::InGameDataContainer>();
+    EXPECT_FALSE(progress.IsActiveSelf());
+    data.SetBoerNormalizedProgress(0.5f);
+    EXPECT_TRUE(progress.IsActiveSelf());
+    data.SetBoerNormalizedProgress(0.0f);
+    EXPECT_FALSE(progress.IsActiveSelf());
+    Advance(0.2f); // the markers ease in the physics step without a camera
 }
 } // namespace
 } // namespace content
