@@ -65,8 +65,7 @@ Application::Application(AppOptions options)
 Application::~Application()
 {
     // Objects go first: their last calls may still reach the tweens.
-    for (engine::GameObject* root : _world.RootObjects())
-        _world.DestroyImmediate(*root);
+    DestroyObjects();
     _fracture.reset();
     _physics.reset();
     _input.reset();
@@ -95,6 +94,12 @@ bool Application::KeepRunning() const
         return false;
     return _options.frames == 0 ||
            _world.GetTime().FrameCount() < static_cast<std::uint64_t>(_options.frames);
+}
+
+void Application::DestroyObjects()
+{
+    for (engine::GameObject* root : _world.RootObjects())
+        _world.DestroyImmediate(*root);
 }
 
 int Application::Run()

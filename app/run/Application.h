@@ -69,6 +69,9 @@ public:
 
     // Runs to the end; returns the process exit status.
     int Run();
+    // Destroys every object of the world at once (also done when the application goes). The
+    // launcher calls it before the game that made them lets go of their services.
+    void DestroyObjects();
 
     engine::World& GetWorld() { return _world; }
     engine::TweenManager& Tweens() { return *_tweens; }

@@ -32,6 +32,8 @@ int Launcher::Main(const std::vector<std::string_view>& args, std::ostream& out,
     Application application(*options);
     std::shared_ptr<void> game = install ? install(application) : nullptr;
     const int status = application.Run();
+    // The game's objects go while the game's services they were given still exist.
+    application.DestroyObjects();
     game.reset();
     return status;
 }
