@@ -26,6 +26,12 @@ struct DayRun
     GameRoot root{world, GameBootOptions{device.Path(), "", ""}};
 
     DayRun() { root.Boot(); }
+    // The day's objects go while the project's services they were given still exist.
+    ~DayRun()
+    {
+        for (engine::GameObject* object : world.RootObjects())
+            world.DestroyImmediate(*object);
+    }
 
     bool RunUntilLoaded(const char* staticScene, const char* levelScene, int maxFrames = 900)
     {
