@@ -1,10 +1,16 @@
 // A level bought in the upgrade window reaches the thing the perk improves at once: the loader's
-// rock capacity, the fuel in each barrel.
+// speed and rock capacity, the saw's damage, the fuel in each barrel.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <memory>
 
+#include "engine/physics/RigidBody.h"
+#include "game/drilling/SawFractureActivator.h"
 #include "game/economy/Fuel.h"
+#include "game/player/TruckMovementState.h"
+#include "game/player/TruckSettings.h"
 #include "game/transit/PerkBackpack.h"
 #include "tests/game/economy/UpgradeTestRun.h"
 
@@ -44,6 +50,30 @@ TEST(UpgradePerkEffects, EachBoughtLevelReachesItsSubject)
              backpack.Init();
              return [&backpack] { return static_cast<float>(backpack.ResourceContainer()->Capacity()); };
          }},
+        {"loader speed", UpgradeGroupType::Truck, UpgradePerkType::TruckSpeed,
+         [](UpgradeRun& run) -> std::function<float()>
+         {
+             engine::GameObject& loader = run.world.CreateObject("Loader");
+             auto& body = loader.AddComponent<engine::RigidBody>();
+             auto truckSettings = std::make_shared<TruckSettings>();
+             auto state = std::make_shared<TruckMovementState>(
+                 loader.GetTransform(), body, std::vector<engine::Transform*>{},
+                 std::vector<engine::Transform*>{}, nullptr, nullptr);
+             state->Construct(nullptr, nullptr, run.upgradeSettings, *run.user, *truckSettings, nullptr,
+                              nullptr);
+             state->OnStateEnter();
+             return [state, truckSettings] { return state->TruckSpeed(); };
+         }},
+        {"saw damage", UpgradeGroupType::Boer, UpgradePerkType::SawDamage,
+         [](UpgradeRun& run) -> std::function<float()>
+         {
+             run.world.BeginBuild();
+             auto& saw = run.world.CreateObject("Saw").AddComponent<SawFractureActivator>();
+             run.world.EndBuild(&run.container);
+             run.Run(0.1f); // the saw listens from the frame after it wakes
+             // Damage per hit is a whole number: the table's value cut down.
+             return [&saw] { return static_cast<float>(saw.Damage()); };
+         }},
         {"barrel fuel", UpgradeGroupType::RefuelingBuilding, UpgradePerkType::BarrelFuelCapacity,
          [](UpgradeRun& run) -> std::function<float()>
          {
@@ -58,13 +88,17 @@ TEST(UpgradePerkEffects, EachBoughtLevelReachesItsSubject)
         UpgradeRun run(TableWithoutAdvertOffers());
         run.Open({c.group});
         const std::function<float()> read = c.attach(run);
-        EXPECT_FLOAT_EQ(read(), run.upgradeSettings.GetPerkValue(c.group, c.perk, 0)) << c.subject;
+        const auto expected = [&](int level)
+        {
+            const float value = run.upgradeSettings.GetPerkValue(c.group, c.perk, level);
+            return c.perk == UpgradePerkType::SawDamage ? std::trunc(value) : value;
+        };
+        EXPECT_FLOAT_EQ(read(), expected(0)) << c.subject;
         for (int level = 1; level <= 3; ++level)
         {
             BuyWithCoins(run, c.group, c.perk);
             ASSERT_EQ(run.user->GetUpgradeLevel(c.perk), level) << c.subject;
-            EXPECT_FLOAT_EQ(read(), run.upgradeSettings.GetPerkValue(c.group, c.perk, level))
-                << c.subject << " at level " << level;
+            EXPECT_FLOAT_EQ(read(), expected(level)) << c.subject << " at level " << level;
         }
     }
 }
