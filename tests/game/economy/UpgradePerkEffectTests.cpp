@@ -1,5 +1,6 @@
 // A level bought in the upgrade window reaches the thing the perk improves at once: the loader's
-// speed and rock capacity, the saw's damage, the fuel in each barrel.
+// speed and rock capacity, the saw's damage, the drill's tank, the barrels of the refuelling
+// building and the fuel in each.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,8 +8,10 @@
 #include <memory>
 
 #include "engine/physics/RigidBody.h"
+#include "game/drilling/BoerController.h"
 #include "game/drilling/SawFractureActivator.h"
 #include "game/economy/Fuel.h"
+#include "game/economy/RefuelingBuilding.h"
 #include "game/player/TruckMovementState.h"
 #include "game/player/TruckSettings.h"
 #include "game/transit/PerkBackpack.h"
@@ -73,6 +76,25 @@ TEST(UpgradePerkEffects, EachBoughtLevelReachesItsSubject)
              run.Run(0.1f); // the saw listens from the frame after it wakes
              // Damage per hit is a whole number: the table's value cut down.
              return [&saw] { return static_cast<float>(saw.Damage()); };
+         }},
+        {"drill tank", UpgradeGroupType::Boer, UpgradePerkType::BoerFuelCapacity,
+         [](UpgradeRun& run) -> std::function<float()>
+         {
+             run.world.BeginBuild();
+             auto& drill = run.world.CreateObject("Boer").AddComponent<BoerController>();
+             run.world.EndBuild(&run.container);
+             run.Run(0.1f);
+             return [&drill] { return drill.FuelCapacity(); };
+         }},
+        {"barrels waiting", UpgradeGroupType::RefuelingBuilding, UpgradePerkType::BarrelSpawnAmount,
+         [](UpgradeRun& run) -> std::function<float()>
+         {
+             auto settings = std::make_shared<RefuelingBuildingSettings>();
+             run.container.BindInstance(*settings);
+             run.world.BeginBuild();
+             auto& building = run.world.CreateObject("Refueling").AddComponent<RefuelingBuilding>();
+             run.world.EndBuild(&run.container);
+             return [&building, settings] { return static_cast<float>(building.MaxBarrelCount()); };
          }},
         {"barrel fuel", UpgradeGroupType::RefuelingBuilding, UpgradePerkType::BarrelFuelCapacity,
          [](UpgradeRun& run) -> std::function<float()>
