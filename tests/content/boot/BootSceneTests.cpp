@@ -31,6 +31,14 @@ struct BootRun
         loadedSubscription = root.Container().Resolve<game::LevelFlowController>().GameLoaded.Subscribe(
             [this] { ++gameLoaded; });
     }
+    // The day's objects go while the project's services they were given still exist.
+    ~BootRun()
+    {
+        for (engine::GameObject* object : world.RootObjects())
+            world.DestroyImmediate(*object);
+    }
+    BootRun(const BootRun&) = delete;
+    BootRun& operator=(const BootRun&) = delete;
     game::User& User() { return root.Container().Resolve<game::User>(); }
     std::string StoredRecord() { return root.Container().Resolve<game::IPreferenceStore>().GetString(KEY); }
 

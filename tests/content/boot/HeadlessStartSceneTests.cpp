@@ -42,7 +42,10 @@ int RunHeadless(const std::string& folder, const std::function<void(GameRoot&)>&
                 during(root);
         });
     application.AddExitHook([&root] { root.Shutdown(); });
-    return application.Run();
+    const int code = application.Run();
+    // The game's objects go while the root's services they were given still exist.
+    application.DestroyObjects();
+    return code;
 }
 
 TEST(HeadlessStart, TheFirstStartStoresTheDefaultRecordAndTheSecondRestoresWhatTheFirstSaved)
