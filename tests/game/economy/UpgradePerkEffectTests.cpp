@@ -1,5 +1,5 @@
 // A level bought in the upgrade window reaches the thing the perk improves at once: the loader's
-// speed and rock capacity, the saw's damage, the drill's tank, the barrels of the refuelling
+// speed and rock capacity, the saw's damage and size, the drill's tank, the barrels of the refuelling
 // building and the fuel in each.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "game/drilling/BoerController.h"
+#include "game/drilling/Saw.h"
 #include "game/drilling/SawFractureActivator.h"
 #include "game/economy/Fuel.h"
 #include "game/economy/RefuelingBuilding.h"
@@ -76,6 +77,17 @@ TEST(UpgradePerkEffects, EachBoughtLevelReachesItsSubject)
              run.Run(0.1f); // the saw listens from the frame after it wakes
              // Damage per hit is a whole number: the table's value cut down.
              return [&saw] { return static_cast<float>(saw.Damage()); };
+         }},
+        {"saw size", UpgradeGroupType::Boer, UpgradePerkType::SawSize,
+         [](UpgradeRun& run) -> std::function<float()>
+         {
+             auto resources = std::make_shared<ResourceSettings>(ResourceSettings::LoadBuiltIn());
+             run.container.BindInstance(*resources);
+             run.world.BeginBuild();
+             auto& saw = run.world.CreateObject("Saw").AddComponent<Saw>();
+             run.world.EndBuild(&run.container);
+             run.Run(0.1f);
+             return [&saw, resources] { return saw.GetTransform().LocalScale().x; };
          }},
         {"drill tank", UpgradeGroupType::Boer, UpgradePerkType::BoerFuelCapacity,
          [](UpgradeRun& run) -> std::function<float()>
