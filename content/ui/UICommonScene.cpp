@@ -230,11 +230,11 @@ void BuildBoerWindow(UiLook& look, GameObject& container, game::UICommonInstalle
     arc.SetFillMethod(engine::ui::FillMethod::Radial360);
     arc.SetFillOrigin(engine::ui::FillOrigin::Left);
     arc.SetFillAmount(0.5f);
+    arc.SetFillClockwise(true);
     look.Panel("ArcCover", dial.Owner(), TOP, {0.0f, -90.0f}, {240.0f, 240.0f}, Color::FromHex(0x2B1E16),
                120.0f, false);
     GameObject& needlePivot = look.Element("Needle", dial.Owner(), TOP, {0.0f, -210.0f}, {0.0f, 0.0f});
-    look.Panel("NeedleBar", needlePivot, CENTER, {0.0f, 80.0f}, {16.0f, 160.0f}, UiPalette::Red(), 8.0f,
-               false);
+    // The needle turns where the host draws rotation; here the arc shows the level.
     look.Icon("Fuel", dial.Owner(), BOTTOM, {-120.0f, 40.0f}, 70.0f, IconType::FuelDrop);
     Label& percent =
         look.Text("FuelLabel", dial.Owner(), BOTTOM, {30.0f, 30.0f}, {220.0f, 90.0f}, "100%", 70.0f, WHITE);
@@ -260,14 +260,12 @@ void BuildBoerWindow(UiLook& look, GameObject& container, game::UICommonInstalle
 
     game::BounceButton& back =
         look.Button("BackButton", root, BOTTOM_LEFT, {200.0f, 160.0f + game::UIUtils::ButtomOffset()},
-                    {300.0f, 130.0f}, UiPalette::Blue(), "  返回", 60.0f);
-    look.Icon("Arrow", back.Owner(), {0.0f, 0.5f}, {60.0f, 0.0f}, 60.0f, IconType::Arrow)
-        .GetTransform()
-        .SetLocalScale({-1.0f, 1.0f, 1.0f});
+                    {300.0f, 130.0f}, UiPalette::Blue(), "返回", 60.0f);
 
     game::BoerWindow::Parts parts;
     parts.button = &back;
     parts.fuelLevel = &needlePivot.GetTransform();
+    parts.fuelArc = &arc;
     parts.fuelLevelLabel = &percent;
     parts.lowFuelGroup = &lowFuel.Owner();
     parts.morePowerGroup = &morePower.Owner();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -99,6 +100,8 @@ void BoerWindow::GaugeUpdate(float n)
     if (_parts.lowFuelGroup)
         _parts.lowFuelGroup->SetActive(n <= lowFuel);
     _targetAngle = std::clamp(1.0f - n, 0.0f, 1.0f) * 180.0f - 90.0f;
+    if (_parts.fuelArc)
+        _parts.fuelArc->SetFillAmount(0.5f * std::clamp(n, 0.0f, 1.0f)); // the upper half of the dial
     if (_parts.fuelLevelLabel)
         _parts.fuelLevelLabel->SetText(
             TextFormat::Format(_fuelLevelFormat, static_cast<int>(std::trunc(n * 100.0f))));

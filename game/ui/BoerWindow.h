@@ -18,6 +18,7 @@ class Transform;
 namespace engine::ui
 {
 class Button;
+class Image;
 class Label;
 } // namespace engine::ui
 
@@ -42,6 +43,8 @@ public:
     {
         engine::ui::Button* button = nullptr; // back
         engine::Transform* fuelLevel = nullptr;
+        // The gauge's arc, filled to the tank's level: the canvas draws no rotated needle.
+        engine::ui::Image* fuelArc = nullptr;
         engine::ui::Label* fuelLevelLabel = nullptr;
         float fuelLevelRotationSpeed = 6.0f;
         engine::GameObject* lowFuelGroup = nullptr;

@@ -104,6 +104,7 @@ TEST_P(UiScreens, EveryElementOfTheDaysScreensIsInsideTheScreen)
         run.Advance(2.0f); // no walls in the bare level: the next-day button comes up
         shoot("game");
 
+        run.user->CompleteTutorial(game::TutorialType::Initial); // the drill's back button shows
         run.ui->ShowWindow<game::BoerWindow>();
         run.Advance(0.6f);
         shoot("drill");
