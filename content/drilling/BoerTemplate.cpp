@@ -30,28 +30,32 @@ const engine::Color GOLD{0.98f, 0.8f, 0.3f, 1.0f};
 const engine::Color RUBY{0.85f, 0.2f, 0.25f, 1.0f};
 constexpr float SAW_RADIUS = 0.9f;
 
-// One stage's saw: a disc with teeth, spinning about its local X axis as the "Blend" parameter
-// asks (parked 0, idle a quarter, full while biting).
+// One stage's saw: a disc with teeth facing the wall, spinning about its local Z axis as the
+// "Blend" parameter asks (parked 0, idle a quarter, full while biting).
 game::BoerSawModel& SawModel(engine::World& world, engine::Transform* saw, const char* name,
                              engine::Color disc, engine::Color teeth, int toothCount, float toothSize,
                              bool fastener)
 {
     engine::GameObject& model = world.CreateObject(name, saw);
     engine::GameObject& blade = world.CreateObject("Blade", &model.GetTransform());
-    engine::GameObject& discObject =
-        VehicleShapes::Wheel(world, "Disc", &blade.GetTransform(), SAW_RADIUS, 0.16f, {}, disc);
-    (void)discObject;
+    // A cylinder stands along Y: laid along Z it shows its round face to the wall and the camera.
+    engine::GameObject& discHolder = world.CreateObject("DiscHolder", &blade.GetTransform());
+    discHolder.GetTransform().SetLocalRotation(engine::math::Euler(90.0f, 0.0f, 0.0f));
+    VehicleShapes::Post(world, "Disc", &discHolder.GetTransform(), SAW_RADIUS, 0.14f, {0.0f, -0.07f, 0.0f},
+                        disc);
+    VehicleShapes::Post(world, "Hub", &discHolder.GetTransform(), SAW_RADIUS * 0.25f, 0.22f,
+                        {0.0f, -0.11f, 0.0f}, teeth);
     for (int i = 0; i < toothCount; ++i)
     {
         const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(toothCount);
         engine::GameObject& pivot = world.CreateObject("Tooth", &blade.GetTransform());
-        pivot.GetTransform().SetLocalRotation(engine::math::Euler(angle, 0.0f, 0.0f));
-        VehicleShapes::Block(world, "ToothTip", &pivot.GetTransform(), {0.2f, toothSize, toothSize},
+        pivot.GetTransform().SetLocalRotation(engine::math::Euler(0.0f, 0.0f, angle));
+        VehicleShapes::Block(world, "ToothTip", &pivot.GetTransform(), {toothSize, toothSize, 0.16f},
                              {0.0f, SAW_RADIUS + toothSize * 0.3f, 0.0f}, teeth);
     }
     auto& animator = model.AddComponent<engine::Animator>();
     engine::SpinDesc spin;
-    spin.axis = engine::math::RIGHT;
+    spin.axis = engine::math::FORWARD;
     spin.degreesPerSecond = 1100.0f;
     animator.AddBehaviour<engine::SpinAnimation>(blade.GetTransform(), spin);
     auto& component = model.AddComponent<game::BoerSawModel>();

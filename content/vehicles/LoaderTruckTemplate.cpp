@@ -108,7 +108,8 @@ engine::GameObject& BuildTruck(engine::TemplateContext& context)
         VehicleShapes::Point(world, "BarrelSlot", &twoBarrels.GetTransform(), {x, 0.0f, 0.0f});
 
     // [Carrying]
-    auto& backpack = truck.AddComponent<game::PlayerBackpack>();
+    // The ladle carries the stack: picked-up pieces are parented to it at its collect points.
+    auto& backpack = ladle.AddComponent<game::PlayerBackpack>();
     backpack.SetCollectPresets(BuildLadle(world, ladle.GetTransform()));
 
     engine::GameObject& collector = world.CreateObject("Collector", root);

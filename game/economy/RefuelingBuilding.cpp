@@ -129,12 +129,14 @@ engine::Task<> RefuelingBuilding::FillFuelStockAsync(engine::CancellationToken t
 engine::Task<> RefuelingBuilding::SpawnFuelAsync(engine::CancellationToken token)
 {
     InGameDataContainer* data = _inGameDataContainer;
-    auto progress = [data](float p)
+    std::function<void(float)> progress = [data](float p)
     {
         if (data)
             data->SetFuelNormalizedProgress(engine::math::Clamp01(p));
     };
-    co_await TaskExtensions::Lerp(GetWorld(), progress, RestoreTime(), nullptr, token);
+    // Made before it is awaited: no temporary callable lives inside the co_await.
+    engine::Task<> restoring = TaskExtensions::Lerp(GetWorld(), progress, RestoreTime(), nullptr, token);
+    co_await restoring;
     if (data)
         data->SetFuelNormalizedProgress(0.0f);
     SpawnFuelBarrel();

@@ -8,12 +8,16 @@
 #include "content/economy/RefuelingBuildingTemplate.h"
 #include "content/vehicles/GameCameraTemplate.h"
 #include "content/vehicles/LoaderTruckTemplate.h"
+#include "content/vehicles/VehicleShapes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "engine/fracture/FractureSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/tween/TweenManager.h"
 #include "game/config/DefaultRemoteConfigService.h"
 #include "game/config/LevelSettings.h"
@@ -123,6 +127,9 @@ struct DriveWorld
         engine::GameObject& ground = world.CreateObject("Ground");
         ground.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
         ground.AddComponent<engine::BoxCollider>(engine::Vec3{200.0f, 1.0f, 200.0f});
+        ground.AddComponent<engine::MeshRenderer>(
+            engine::Mesh::Make(engine::Primitives::Box(engine::Vec3{200.0f, 1.0f, 200.0f}), "Ground"),
+            content::VehicleShapes::Paint("Sand", {0.93f, 0.8f, 0.58f, 1.0f}));
 
         engine::GameObject& ui = world.CreateObject("UI");
         uiSystem = &ui.AddComponent<game::UISystem>();
@@ -161,6 +168,8 @@ struct DriveWorld
         rock.GetTransform().SetPosition(position);
         rock.AddComponent<engine::RigidBody>();
         rock.AddComponent<engine::SphereCollider>(0.2f);
+        content::VehicleShapes::Block(world, "Chunk", &rock.GetTransform(), engine::Vec3{0.34f, 0.28f, 0.3f},
+                                      engine::Vec3{0.0f}, {0.62f, 0.6f, 0.58f, 1.0f});
         auto& resource = rock.AddComponent<game::ExtractiveResource>(game::ExtractiveResourceType::Granite_1);
         world.EndBuild(&container);
         return resource;
