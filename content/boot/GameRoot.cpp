@@ -24,6 +24,10 @@ GameRoot::GameRoot(engine::World& world, GameBootOptions options)
 GameRoot::~GameRoot()
 {
     Shutdown();
+    // Every object of the run was injected from this root's container: the objects go while the
+    // services they hold still exist (a day's wall row lets go of the blackboard as it goes).
+    for (engine::GameObject* object : _world.RootObjects())
+        _world.DestroyImmediate(*object);
 }
 
 void GameRoot::BindPlatform()

@@ -46,6 +46,8 @@ SitePlacement PlacementOf(std::string_view mark, const SiteLayout& layout)
         return layout.converterUpgrade;
     if (mark == "RefuelingUpgrade")
         return layout.refuelingUpgrade;
+    if (mark == "MineUpgrade")
+        return layout.mineUpgrade;
     if (mark == "OfferArea")
         return layout.offerArea;
     if (mark == "MuseumBuilding")

@@ -23,16 +23,17 @@ struct SiteMark
 class LevelSiteScene
 {
 public:
-    static constexpr std::array<SiteMark, 12> MARKS{{
+    static constexpr std::array<SiteMark, 13> MARKS{{
         {"PlayerSpawn", "Level/Truck"},
         {"GameCamera", "Level/Camera"},
         {"Boer", "Level/Boer"},
         {"WallRow", "Level/WallContainer"},
         {"ConverterBuilding", "Buildings/Converter"},
         {"RefuelingBuilding", "Level/RefuelingBuilding"},
-        {"BoerUpgrade", "Level/BoerUpgradeBuilding"},
-        {"TruckUpgrade", "Level/TruckUpgradeBuilding"},
-        {"RefuelingUpgrade", "Level/RefuelingUpgradeBuilding"},
+        {"BoerUpgrade", "UpgradeBuilding"},
+        {"TruckUpgrade", "UpgradeBuilding"},
+        {"RefuelingUpgrade", "RefuelingUpgradeBuilding"},
+        {"MineUpgrade", "MineUpgradeBuilding"},
         {"OfferArea", "Level/ProposalContainer"},
         {"MuseumBuilding", "Level/MuseumBuilding"},
         {"MineBuilding", "Level/MineBuilding"},

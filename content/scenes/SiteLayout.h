@@ -40,6 +40,7 @@ struct SiteLayout
     SitePlacement drillUpgrade{{3.6f, 0.0f, 5.0f}, -30.0f};
     SitePlacement converterUpgrade{{-4.0f, 0.0f, -3.5f}, 30.0f};
     SitePlacement refuelingUpgrade{{4.0f, 0.0f, -3.5f}, -30.0f};
+    SitePlacement mineUpgrade{{8.0f, 0.0f, 5.3f}, -90.0f};
     float gateWidth = 5.0f;
 
     // Converter details (in the converter's own space: +Z faces the yard).

@@ -370,6 +370,7 @@ void StaticSiteScene::Build(engine::SceneContext& context, game::LevelEnvironmen
         Placed(props, "ConverterUpgradeStand", buildings, layout.converterUpgrade).GetTransform());
     looks.UpgradeStand(
         Placed(props, "RefuelingUpgradeStand", buildings, layout.refuelingUpgrade).GetTransform());
+    looks.UpgradeStand(Placed(props, "MineUpgradeStand", buildings, layout.mineUpgrade).GetTransform());
 
     auto& staticBuildings = buildingsObject.AddComponent<game::StaticBuildings>();
     staticBuildings.ConverterBuilding = &converter.GetTransform();

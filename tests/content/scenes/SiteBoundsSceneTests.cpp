@@ -153,6 +153,7 @@ const WorkPlace WORK_PLACES[] = {
     {"DrillUpgrade", {3.6f, 0.0f, 5.0f}},
     {"TruckUpgrade", {-4.0f, 0.0f, -3.5f}},
     {"RefuelingUpgrade", {4.0f, 0.0f, -3.5f}},
+    {"MineUpgrade", {8.0f, 0.0f, 5.3f}, {4.0f, 0.0f, 5.3f}, true},
     {"OfferArea", {5.0f, 0.0f, -8.5f}},
     {"InsideTheGate", {5.0f, 0.0f, -10.0f}},
     {"FirstWall", {0.0f, 0.0f, 12.5f}},
