@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/ui/InGameHudTemplate.h"
+#include "content/upgrades/UpgradeWindowLayout.h"
 #include "content/ui/UiLook.h"
 #include "content/ui/UiManagerTemplates.h"
 #include "engine/canvas/Canvas.h"
@@ -486,6 +487,7 @@ void UICommonScene::Register(engine::World& world)
     world.Scenes().Register(NAME, &UICommonScene::Build);
     UiManagerTemplates::Register(world);
     InGameHudTemplate::Register(world);
+    UpgradeWindowLayout::RegisterTemplates(world);
 }
 
 void UICommonScene::Build(engine::SceneContext& context)
@@ -515,6 +517,7 @@ void UICommonScene::Build(engine::SceneContext& context)
     BuildLeftResources(look, windows, built);
     BuildSettingsPopup(look, windows);
     BuildRateUsPopup(look, windows);
+    UpgradeWindowLayout::Build(world, windows);
     BuildCurrencyBar(look, root);
     built.flyCurrency = &BuildFlyCurrency(look, root);
 
