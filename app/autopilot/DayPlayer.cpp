@@ -135,16 +135,19 @@ void DayPlayer::Drive(const SiteView& view)
 
 void DayPlayer::Drill(game::Window& window, const SiteView& view)
 {
-    if (ErrandPlanner::Choose(view).errand == Errand::LeaveDrill)
+    const engine::ui::Button* back = window.BackButton();
+    if (!back || !back->IsActiveAndEnabled())
+        back = _probe.FindButton(window.Owner(), {"back"});
+    // The back button is not always there (the first time at the controls on the tutorial day):
+    // then the drill works on until its fuel runs out and it hands the controls back.
+    const bool canLeave = back && back->IsActiveAndEnabled() && _probe.PressPoint(back->Owner());
+    if (ErrandPlanner::Choose(view).errand == Errand::LeaveDrill && (canLeave || view.wallsLeft == 0))
     {
-        SetActivity("leaving the drill");
+        SetActivity(canLeave ? "leaving the drill" : "waiting at the drill's controls");
         if (_finger.IsDown())
             _finger.Lift();
-        else if (_framesSincePress >= PRESS_INTERVAL_FRAMES)
-        {
-            const engine::ui::Button* back = window.BackButton();
-            Press(back ? back : _probe.FindButton(window.Owner(), {"back"}));
-        }
+        else if (canLeave && _framesSincePress >= PRESS_INTERVAL_FRAMES)
+            Press(back);
         return;
     }
     SetActivity("cutting the wall");
