@@ -49,8 +49,7 @@ World::World(WorldDesc desc)
 World::~World()
 {
     // Tear down every object with its life cycle so components can release what they hold.
-    for (GameObject* root : RootObjects())
-        DestroyImmediate(*root);
+    DestroyRoots(false);
 }
 
 // [SECTION] Objects
@@ -192,10 +191,29 @@ void World::DestroyImmediate(GameObject& object)
 
 void World::DestroyNonPersistent()
 {
+    DestroyRoots(true);
+}
+
+void World::DestroyRoots(bool keepPersistent)
+{
+    // Every component is disabled before any object goes, so a component letting go of another
+    // object's events in OnDisable finds that object still there. Handles, not pointers: a
+    // component may destroy other objects while the rest are torn down.
+    std::vector<ObjectHandle> roots;
     for (GameObject* root : RootObjects())
     {
-        if (root->_sceneId != PERSISTENT_SCENE)
-            DestroyImmediate(*root);
+        if (!keepPersistent || root->_sceneId != PERSISTENT_SCENE)
+            roots.push_back(root->Handle());
+    }
+    for (ObjectHandle handle : roots)
+    {
+        if (GameObject* root = Find(handle))
+            DeactivateForDestroy(*root);
+    }
+    for (ObjectHandle handle : roots)
+    {
+        if (GameObject* root = Find(handle))
+            DestroyNow(*root);
     }
 }
 

@@ -148,6 +148,7 @@ private:
     void RunStep();
     void DestroyNow(GameObject& object);
     void DeactivateForDestroy(GameObject& object);
+    void DestroyRoots(bool keepPersistent);
     void FreeObject(GameObject& object);
 
     WorldDesc _desc;
