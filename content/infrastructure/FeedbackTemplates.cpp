@@ -196,7 +196,7 @@ void FeedbackTemplates::Register(engine::World& world)
     RegisterManager<game::ParticlesManager>(world, particles);
     RegisterManager<game::HapticFeedbackManager>(world);
 
-    world.Templates().Register("AudioListener",
+    world.Templates().Register(game::AudioListenerController::TEMPLATE,
                                [](engine::TemplateContext& ctx) -> engine::GameObject&
                                {
                                    engine::GameObject& object =

@@ -15,6 +15,8 @@ namespace game
 class AudioListenerController : public engine::Component
 {
 public:
+    static constexpr const char* TEMPLATE = "AudioListener";
+
     void Construct(LevelFlowController& levelFlowController);
     void Setup(engine::Transform& parent);
 

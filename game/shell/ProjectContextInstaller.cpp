@@ -3,6 +3,7 @@
 #include "game/config/IRemoteConfigService.h"
 #include "game/drilling/DestructibleSettings.h"
 #include "game/economy/ConverterBuildingSettings.h"
+#include "game/infrastructure/AudioListenerController.h"
 #include "game/infrastructure/AudioManager.h"
 #include "game/infrastructure/HapticFeedbackManager.h"
 #include "game/infrastructure/ParticlesManager.h"
@@ -73,9 +74,15 @@ void ProjectContextInstaller::InstallControllers(engine::di::Container& containe
     container.Bind<ExhibitController>();
 }
 
-void ProjectContextInstaller::InstallTemplates(engine::di::Container&)
+void ProjectContextInstaller::InstallTemplates(engine::di::Container& container)
 {
-    // The audio listener's template joins here once the sound managers exist.
+    // The listening point lives under the project root; the camera carries it during a day.
+    if (!_world.Templates().Has(AudioListenerController::TEMPLATE))
+        return;
+    engine::GameObject* object = _world.Templates().Instantiate(AudioListenerController::TEMPLATE,
+                                                                &ProjectRoot().GetTransform(), &container);
+    if (auto* listener = object ? object->GetComponentInChildren<AudioListenerController>(true) : nullptr)
+        container.BindInstance<AudioListenerController>(*listener);
 }
 
 void ProjectContextInstaller::InstallManagers(engine::di::Container& container)

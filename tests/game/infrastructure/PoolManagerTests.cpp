@@ -15,6 +15,7 @@
 #include "game/config/ResourceSettings.h"
 #include "game/config/UpgradeSettings.h"
 #include "game/infrastructure/AudioHelper.h"
+#include "game/infrastructure/AudioListenerController.h"
 #include "game/infrastructure/AudioManager.h"
 #include "game/infrastructure/ParticleUtility.h"
 #include "game/infrastructure/ParticlesManager.h"
@@ -405,4 +406,22 @@ TEST_F(PoolWorld, ThrottledSoundPlaysOncePerClipLengthOfRealTimeEvenWhenPaused)
         _world.RunFrame(FRAME);
     }
     EXPECT_EQ(played, 5);
+}
+
+TEST_F(PoolWorld, TheListenerRidesTheCameraAndComesHomeBeforeTheNextDay)
+{
+    engine::GameObject& home = _world.CreateObject("ProjectContext");
+    _world.BeginBuild();
+    engine::GameObject& ears = _world.CreateObject("AudioListener", &home.GetTransform());
+    auto& listener = ears.AddComponent<AudioListenerController>();
+    _world.EndBuild(&_container);
+    engine::GameObject& camera = _world.CreateObject("Camera");
+    camera.GetTransform().SetPosition({3.0f, 9.0f, -6.0f});
+    listener.Setup(camera.GetTransform());
+    EXPECT_EQ(ears.GetTransform().Parent(), &camera.GetTransform());
+    EXPECT_EQ(ears.GetTransform().Position(), engine::Vec3(3.0f, 9.0f, -6.0f));
+    _flow.PreLoaded.Raise();
+    EXPECT_EQ(ears.GetTransform().Parent(), &home.GetTransform());
+    _world.DestroyImmediate(camera);
+    EXPECT_FALSE(ears.IsDestroyed()) << "the listener survives the day's unloading";
 }
