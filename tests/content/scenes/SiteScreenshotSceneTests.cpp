@@ -119,14 +119,15 @@ void PlaceLoader(PropBuilder& props, Vec3 at)
 
 void PlaceCoinsOnBelt(PropBuilder& props)
 {
-    // The converter's belt runs along +X at z = 0.3 from x = -5.2 to -2.6 (see the site layout).
-    const float xs[] = {-4.8f, -4.0f, -3.2f, -2.0f, -1.5f};
+    // The converter's belt runs out of its right side along +X at z = 1.5, from x = -5.7 to -3.1,
+    // into the coin tray (see the site layout and the converter's look).
+    const float xs[] = {-5.1f, -4.4f, -3.7f, -2.6f, -2.0f};
     for (float x : xs)
     {
-        const float y = x > -2.6f ? 0.2f : 0.7f;
-        props.Post("Coin", nullptr, 0.28f, 0.08f, {x, y, 0.3f}, engine::Color::FromHex(0xF7C531), 14);
+        const float y = x > -3.1f ? 0.2f : 0.68f;
+        props.Post("Coin", nullptr, 0.28f, 0.08f, {x, y, 1.5f}, engine::Color::FromHex(0xF7C531), 14);
     }
-    props.Ball("Gem", nullptr, 0.25f, {-1.8f, 0.45f, 0.7f}, engine::Color::FromHex(0x3FD0E8));
+    props.Ball("Gem", nullptr, 0.25f, {-2.3f, 0.42f, 2.0f}, engine::Color::FromHex(0x3FD0E8));
 }
 
 std::vector<engine::Camera*> CamerasOf(engine::World& world)
