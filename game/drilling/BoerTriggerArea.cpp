@@ -17,11 +17,11 @@
 namespace game
 {
 void BoerTriggerArea::Construct(UISystem* uiSystem, InGameDataContainer& inGameDataContainer,
-                                BuildingSettings& buildingSettings)
+                                BuildingSettings* buildingSettings)
 {
     _uiSystem = uiSystem;
     _inGameDataContainer = &inGameDataContainer;
-    _buildingSettings = &buildingSettings;
+    _buildingSettings = buildingSettings;
 }
 
 void BoerTriggerArea::SetParts(Parts parts)

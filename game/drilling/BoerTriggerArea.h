@@ -53,7 +53,7 @@ public:
     };
 
     void Construct(UISystem* uiSystem, InGameDataContainer& inGameDataContainer,
-                   BuildingSettings& buildingSettings);
+                   BuildingSettings* buildingSettings);
     void SetParts(Parts parts);
 
     engine::Event<> ActivateTried; // the loader tried to board without fuel

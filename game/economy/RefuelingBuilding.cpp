@@ -10,13 +10,13 @@
 
 namespace game
 {
-void RefuelingBuilding::Construct(IUser& user, PoolManager* poolManager, RefuelingBuildingSettings& settings,
+void RefuelingBuilding::Construct(IUser& user, PoolManager* poolManager, RefuelingBuildingSettings* settings,
                                   InGameDataContainer& inGameDataContainer, UpgradeSettings& upgradeSettings,
                                   AudioManager* audioManager)
 {
     _user = &user;
     _poolManager = poolManager;
-    _settings = &settings;
+    _settings = settings ? settings : &_defaultSettings;
     _inGameDataContainer = &inGameDataContainer;
     _upgradeSettings = &upgradeSettings;
     _audioManager = audioManager;

@@ -31,7 +31,7 @@ class Fuel;
 class RefuelingBuilding : public InteractableBuilding<IBackpack>
 {
 public:
-    void Construct(IUser& user, PoolManager* poolManager, RefuelingBuildingSettings& settings,
+    void Construct(IUser& user, PoolManager* poolManager, RefuelingBuildingSettings* settings,
                    InGameDataContainer& inGameDataContainer, UpgradeSettings& upgradeSettings,
                    AudioManager* audioManager);
     void SetParts(engine::Transform* fuelSpawnPoint, engine::Vec3 fuelSpawnOffset);
@@ -70,6 +70,7 @@ private:
     IUser* _user = nullptr;
     PoolManager* _poolManager = nullptr;
     RefuelingBuildingSettings* _settings = nullptr;
+    RefuelingBuildingSettings _defaultSettings;
     InGameDataContainer* _inGameDataContainer = nullptr;
     UpgradeSettings* _upgradeSettings = nullptr;
     AudioManager* _audioManager = nullptr;

@@ -54,7 +54,7 @@ void PlayerController::Construct(engine::di::Container* container, InGameDataCon
                                  AudioManager* audioManager, HapticFeedbackManager* hapticFeedbackManager,
                                  IProgressData& progressData, ILevelData& levelData,
                                  IAnalyticsService* analyticsService, IUser& user,
-                                 ParticlesManager* particlesManager, TruckSettings& truckSettings,
+                                 ParticlesManager* particlesManager, TruckSettings* truckSettings,
                                  ExhibitController* exhibitController)
 {
     _diContainer = container;
@@ -66,7 +66,7 @@ void PlayerController::Construct(engine::di::Container* container, InGameDataCon
     _analyticsService = analyticsService;
     _user = &user;
     _particlesManager = particlesManager;
-    _truckSettings = &truckSettings;
+    _truckSettings = truckSettings ? truckSettings : &_defaultTruckSettings;
     _exhibitController = exhibitController;
 }
 
@@ -113,7 +113,13 @@ void PlayerController::BuildMachine()
     if (container)
     {
         _diContainer = container;
-        _diContainer->Inject(*_truckState);
+        if (container->IsBound<TruckSettings>())
+            container->Inject(*_truckState);
+        else
+            _truckState->Construct(
+                container->TryResolve<CameraController>(), container->TryResolve<JoystickController>(),
+                container->Resolve<UpgradeSettings>(), container->Resolve<IUser>(), _defaultTruckSettings,
+                container->TryResolve<LevelFlowController>(), container->TryResolve<AudioManager>());
         _diContainer->Inject(*_boerState);
         _diContainer->Inject(*_tntState);
         _diContainer->Inject(*_idleState);

@@ -84,7 +84,7 @@ public:
     void Construct(engine::di::Container* container, InGameDataContainer& inGameDataContainer,
                    AudioManager* audioManager, HapticFeedbackManager* hapticFeedbackManager,
                    IProgressData& progressData, ILevelData& levelData, IAnalyticsService* analyticsService,
-                   IUser& user, ParticlesManager* particlesManager, TruckSettings& truckSettings,
+                   IUser& user, ParticlesManager* particlesManager, TruckSettings* truckSettings,
                    ExhibitController* exhibitController);
     void SetParts(Parts parts);
 
@@ -140,6 +140,7 @@ private:
     IUser* _user = nullptr;
     ParticlesManager* _particlesManager = nullptr;
     TruckSettings* _truckSettings = nullptr;
+    TruckSettings _defaultTruckSettings; // the built-in handling when no designer values are bound
     ExhibitController* _exhibitController = nullptr;
 };
 } // namespace game

@@ -16,11 +16,11 @@ namespace game
 {
 void TntMovementState::Construct(CameraController* cameraController, JoystickController* joystickController,
                                  UpgradeSettings& upgradeSettings, IUser& user,
-                                 InGameDataContainer& dataContainer, TntSettings& tntSettings)
+                                 InGameDataContainer& dataContainer, TntSettings* tntSettings)
 {
     MovementState::Construct(cameraController, joystickController, upgradeSettings, user);
     _dataContainer = &dataContainer;
-    _tntSettings = &tntSettings;
+    _tntSettings = tntSettings ? tntSettings : &_defaultTntSettings;
 }
 
 TntMovementState::~TntMovementState()

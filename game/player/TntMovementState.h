@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/reactive/Subscription.h"
 #include "game/player/MovementState.h"
+#include "game/player/TntSettings.h"
 
 namespace game
 {
@@ -23,7 +24,7 @@ public:
     // The camera controller comes through the base; the one given here is not needed again.
     void Construct(CameraController* cameraController, JoystickController* joystickController,
                    UpgradeSettings& upgradeSettings, IUser& user, InGameDataContainer& dataContainer,
-                   TntSettings& tntSettings);
+                   TntSettings* tntSettings);
 
     void OnStateEnter() override;
     void OnStateExit() override;
@@ -39,6 +40,7 @@ private:
 
     InGameDataContainer* _dataContainer = nullptr;
     TntSettings* _tntSettings = nullptr;
+    TntSettings _defaultTntSettings;
     std::optional<engine::CancellationSource> _token;
     engine::Subscription _dragged;
 };

@@ -3,6 +3,7 @@
 
 #include "engine/reactive/Subscription.h"
 #include "game/player/MovementState.h"
+#include "game/player/TruckSettings.h"
 
 namespace engine
 {
