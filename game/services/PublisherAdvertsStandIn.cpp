@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
@@ -17,6 +18,24 @@ namespace game
 {
 namespace
 {
+// Tells the provider when the world takes its overlay down (at the end of a run), so the provider
+// never reaches back into a world that is gone.
+class OverlayLifetime : public engine::Component
+{
+public:
+    explicit OverlayLifetime(std::function<void()> gone) : _gone(std::move(gone)) {}
+
+protected:
+    void OnDestroy() override
+    {
+        if (_gone)
+            _gone();
+    }
+
+private:
+    std::function<void()> _gone;
+};
+
 const engine::Vec2 DESIGN_RESOLUTION{1080.0f, 1920.0f};
 const engine::Color BACKDROP_COLOR{0.05f, 0.06f, 0.09f, 0.94f};
 const engine::Color TEXT_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
@@ -181,6 +200,13 @@ void PublisherAdvertsStandIn::BuildOverlay(const std::string& placementName)
     root.AddComponent<engine::ui::Canvas>().SetSortingOrder(OVERLAY_SORTING_ORDER);
     root.AddComponent<engine::ui::CanvasScaler>().SetReferenceResolution(DESIGN_RESOLUTION);
     _overlay = root.Handle();
+    root.AddComponent<OverlayLifetime>(
+        [this, handle = root.Handle()]
+        {
+            // An overlay closed earlier may go after the next one is up: only this one's links go.
+            if (_overlay && *_overlay == handle)
+                ForgetOverlay();
+        });
 
     engine::GameObject& backdrop = Element(_world, root.GetTransform(), "Backdrop");
     backdrop.GetComponent<engine::ui::RectTransform>()->Stretch();
@@ -210,13 +236,21 @@ void PublisherAdvertsStandIn::BuildOverlay(const std::string& placementName)
 
 void PublisherAdvertsStandIn::DestroyOverlay()
 {
+    if (!_overlay)
+        return;
+    engine::ObjectHandle handle = *_overlay;
+    ForgetOverlay();
+    if (engine::GameObject* root = _world.Find(handle))
+        _world.Destroy(*root);
+}
+
+void PublisherAdvertsStandIn::ForgetOverlay()
+{
     _countdownLabel = nullptr;
     _closeButton = nullptr;
     if (!_overlay)
         return;
-    _world.RemovePhaseCallback(_tickCallback);
-    if (engine::GameObject* root = _world.Find(*_overlay))
-        _world.Destroy(*root);
     _overlay.reset();
+    _world.RemovePhaseCallback(_tickCallback);
 }
 } // namespace game

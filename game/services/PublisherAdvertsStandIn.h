@@ -85,6 +85,7 @@ private:
     void Finish(bool countdownDone);
     void BuildOverlay(const std::string& placementName);
     void DestroyOverlay();
+    void ForgetOverlay(); // the overlay is gone or going: drop every link to it
     // Each frame while an overlay is up: the countdown text, the close button, the linger end.
     void Tick();
     double Now() const;

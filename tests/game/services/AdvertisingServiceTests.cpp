@@ -2,6 +2,7 @@
 // push them back, and what the game hears when no advert is ready or one fails.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -240,3 +241,18 @@ TEST(StandInAdverts, BannerFollowsTheService)
 }
 } // namespace
 } // namespace game
+
+TEST(StandInAdverts, AnOverlayStillUpWhenTheWorldEndsLeavesTheProviderSafe)
+{
+    // The world may go first at the end of a run; the provider must not reach back into it.
+    auto world = std::make_unique<engine::World>();
+    game::PublisherAdvertsStandIn adverts{*world};
+    adverts.SetReadiness(game::AdvertReadiness::Ready);
+    adverts.SetOverlaySeconds(3.0f);
+    adverts.ShowRewardedVideo(game::AdvertisingPlacement::RewardedFreeUpgradePlacement);
+    ASSERT_TRUE(adverts.IsShowing());
+    world->RunFrame(1.0f / 60.0f);
+    world.reset();
+    adverts.Close(); // would touch the freed world before the fix (AddressSanitizer)
+    EXPECT_FALSE(adverts.IsShowing());
+}
