@@ -33,9 +33,16 @@ void PoolManager::Construct(LevelFlowController& levelFlowController, ResourceSe
 void PoolManager::Init()
 {
     InjectedManager::Init();
-    PreparePool();
     if (_levelFlowController)
         _preLoaded = _levelFlowController->PreLoaded.Subscribe([this] { FreeAll(); });
+}
+
+void PoolManager::Initialize()
+{
+    if (_prepared)
+        return;
+    _prepared = true;
+    PreparePool();
 }
 
 void PoolManager::DeInit()

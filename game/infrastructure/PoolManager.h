@@ -51,6 +51,9 @@ public:
         return Cast<T>(GetObject(templateName, &objectInPool, position, rotation, parent));
     }
     void FreeObject(PooledBehaviour& obj) { obj.Free(); }
+    // Fills the common pools once every binding of the project exists (the pooled objects take
+    // the player's progress and the settings in their Construct). Called by the container's Start.
+    void Initialize();
     void FreeAll();
 
     // Fills a pool once; a template that already has one keeps it (the first count wins).
@@ -78,6 +81,7 @@ private:
     PooledBehaviour& PrepareObject(const std::string& templateName, PooledObjectType type);
 
     std::map<std::string, std::vector<PooledBehaviour*>> _pooledObjects;
+    bool _prepared = false;
     LevelFlowController* _levelFlowController = nullptr;
     ResourceSettings* _resourceSettings = nullptr;
     RefuelingBuildingSettings* _refuelingBuildingSettings = nullptr;

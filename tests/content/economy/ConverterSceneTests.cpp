@@ -55,6 +55,7 @@ struct ConverterDay : DayWorld
         content::EconomyTemplates::Register(world);
         pools = world.Templates().Instantiate(PoolManager::GetManager())->GetComponent<PoolManager>();
         container.BindInstance(*pools);
+        pools->Initialize();
 
         world.BeginBuild();
         engine::GameObject& truck = world.CreateObject("Loader");

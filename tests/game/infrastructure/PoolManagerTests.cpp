@@ -92,6 +92,7 @@ protected:
                                     });
         _pools = _world.Templates().Instantiate("Managers/Pool")->GetComponent<PoolManager>();
         _container.BindInstance<PoolManager>(*_pools);
+        _pools->Initialize();
     }
     ~PoolWorld() override { LocalConfig::SetStore(nullptr); }
 
