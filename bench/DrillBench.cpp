@@ -14,6 +14,8 @@
 #include "bench/support/AllocationCounter.h"
 #include "content/walls/WallTemplates.h"
 #include "game/drilling/BoerController.h"
+#include "game/drilling/Saw.h"
+#include "game/drilling/SawFractureActivator.h"
 #include "game/drilling/WallContainer.h"
 #include "tests/content/vehicles/DriveWorld.h"
 
@@ -26,6 +28,7 @@ struct CuttingDay
 {
     drivetest::DriveWorld day;
     game::BoerController* boer = nullptr;
+    game::WallContainer* walls = nullptr;
     float sweep = 0.0f;
 
     CuttingDay()
@@ -35,7 +38,7 @@ struct CuttingDay
         day.world.BeginBuild();
         engine::GameObject& row = day.world.CreateObject("Walls");
         row.GetTransform().SetPosition({0.0f, 0.0f, 5.6f});
-        row.AddComponent<game::WallContainer>(engine::Vec3{0.0f, 0.0f, 6.0f});
+        walls = &row.AddComponent<game::WallContainer>(engine::Vec3{0.0f, 0.0f, 6.0f});
         day.world.EndBuild(&day.container);
         day.Spawn(content::GameCameraTemplate::NAME, {0.0f, 10.0f, -10.0f});
         boer =
@@ -85,6 +88,10 @@ void BM_DrillCuttingBeside300Pieces(benchmark::State& state)
     {
         state.counters["median_ms"] = frames[frames.size() / 2];
         state.counters["worst_ms"] = frames.back();
+        // Shows the saw really cut during the measured frames.
+        state.counters["pieces_freed"] = static_cast<double>(scene.walls->DestroyedWallPartCount());
+        state.counters["touching"] =
+            static_cast<double>(scene.boer->GetSaw()->Activator()->Destructibles().size());
         state.counters["allocs_per_frame"] =
             static_cast<double>(allocated) / static_cast<double>(frames.size());
     }

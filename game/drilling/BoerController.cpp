@@ -375,6 +375,12 @@ void BoerController::ProbeRockSurface()
     engine::RaycastHit hit;
     if (physics->Raycast(origin, direction, hit, 1.0e6f, _boerSettings->RockLayer))
         _expectedPosition = hit.point - direction * _sawCollisionOffsetCoef;
+    // A ray that passes over the wall (the finger above its top, a wall just fallen) finds the
+    // ground far behind it: the saw stays between the drill and the active wall instead, so that
+    // the next ray meets the rock again.
+    if (_inGameDataContainer && _inGameDataContainer->ActiveWall().Value())
+        _expectedPosition.z =
+            engine::math::Clamp(_expectedPosition.z, GetTransform().Position().z, _wallPosition.z);
 }
 
 void BoerController::SpendFuel()

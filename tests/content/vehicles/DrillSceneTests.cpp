@@ -154,3 +154,32 @@ TEST(DrillScene, ADayWhoseWallsAreAllDownPutsTheDrillAtTheEndOfItsRide)
     EXPECT_NEAR(boer.GetTransform().Position().x, 14.0f, 1e-3f);
 }
 } // namespace
+
+namespace
+{
+TEST(DrillScene, SteeringTheSawAboveTheWallNeverLosesTheRock)
+{
+    DrillDay d;
+    d.Board();
+    d.day.input.InjectPointerDown(CENTRE);
+    d.day.Frames(1);
+    // Far above the wall's top, where the surface probe finds only the ground far behind.
+    for (int i = 0; i < 60; ++i)
+    {
+        d.day.input.InjectPointerMove(CENTRE + engine::Vec2{0.0f, 12.0f * static_cast<float>(i + 1)});
+        d.day.Frames(1);
+    }
+    EXPECT_LE(d.boer->ExpectedPosition().z, WALL_ROW_Z + 1e-3f);
+    // And back down onto the rock: the saw bites again.
+    for (int i = 60; i > 0; --i)
+    {
+        d.day.input.InjectPointerMove(CENTRE +
+                                      engine::Vec2{0.0f, 12.0f * static_cast<float>(i - 1) - 300.0f});
+        d.day.Frames(1);
+    }
+    d.day.Seconds(1.0f);
+    EXPECT_LT(d.boer->GetSaw()->GetTransform().Position().z, WALL_ROW_Z);
+    EXPECT_FALSE(d.boer->GetSaw()->Activator()->Destructibles().empty());
+    d.day.Release(CENTRE);
+}
+} // namespace
