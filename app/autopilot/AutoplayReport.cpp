@@ -12,7 +12,8 @@ namespace
 // Game seconds to the millisecond: float noise of the frame sums stays out of the report.
 double Rounded(double value, double unit)
 {
-    return std::round(value / unit) * unit;
+    const double steps = 1.0 / unit; // dividing gives the double nearest the rounded decimal
+    return std::round(value * steps) / steps;
 }
 
 nlohmann::ordered_json DayJson(const DayRecord& day, bool withWallClock)
