@@ -7,6 +7,7 @@
 #include "content/vehicles/DriveTemplates.h"
 #include "content/scenes/SiteScenes.h"
 #include "content/ui/UICommonScene.h"
+#include "content/upgrades/UpgradeStandTemplates.h"
 #include "content/walls/WallTemplates.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
@@ -59,6 +60,7 @@ void GameRoot::Boot()
     EconomyTemplates::Register(_world);
     WallTemplates::Register(_world, _settings.Wall);
     DriveTemplates::Register(_world);
+    UpgradeStandTemplates::Register(_world);
     UICommonScene::Register(_world); // the interface scene and its managers' templates
     ManagerTemplates::Register(_world);
     _installer = std::make_unique<game::ProjectContextInstaller>(_world, _settings);
