@@ -9,15 +9,15 @@ AutoplayGame::AutoplayGame(Application& application, AutopilotSettings settings)
     : _world(application.GetWorld()),
       _root(application.GetWorld(),
             content::GameBootOptions{application.Options().dataDir, application.Options().remoteConfig, ""}),
-      _pilot(application, _root.Container(), settings)
+      _site(application.GetWorld(), _root.Container()),
+      _pilot(application, _root.Container(), settings, [this] { return _site.Look(); })
 {
 }
 
 AutoplayGame::~AutoplayGame()
 {
     _pilot.Finish();
-    for (engine::GameObject* root : _world.RootObjects())
-        _world.DestroyImmediate(*root);
+    _world.DestroyAll();
 }
 
 std::shared_ptr<AutoplayGame> AutoplayGame::Install(Application& application)

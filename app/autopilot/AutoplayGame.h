@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/autopilot/Autopilot.h"
+#include "app/autopilot/SiteReader.h"
 #include "content/boot/GameRoot.h"
 
 namespace app
@@ -34,6 +35,7 @@ public:
 private:
     engine::World& _world;
     content::GameRoot _root;
+    SiteReader _site;
     Autopilot _pilot;
 };
 } // namespace app::autopilot

@@ -98,8 +98,7 @@ bool Application::KeepRunning() const
 
 void Application::DestroyObjects()
 {
-    for (engine::GameObject* root : _world.RootObjects())
-        _world.DestroyImmediate(*root);
+    _world.DestroyAll();
 }
 
 int Application::Run()

@@ -27,8 +27,7 @@ GameRoot::~GameRoot()
     Shutdown();
     // Every object of the run was injected from this root's container: the objects go while the
     // services they hold still exist (a day's wall row lets go of the blackboard as it goes).
-    for (engine::GameObject* object : _world.RootObjects())
-        _world.DestroyImmediate(*object);
+    _world.DestroyAll();
 }
 
 void GameRoot::BindPlatform()

@@ -57,6 +57,9 @@ public:
     void DestroyImmediate(GameObject& object);
     // Survives single scene loads. Applies to the object's root.
     void MarkPersistent(GameObject& object);
+    // Destroys every object now (end of a run): all are disabled first, then destroyed, so
+    // components may still reach one another while they let go.
+    void DestroyAll() { DestroyRoots(false); }
     GameObject* Find(ObjectHandle handle) const;
     std::size_t ObjectCount() const { return _liveCount; }
     std::vector<GameObject*> RootObjects() const;

@@ -111,12 +111,20 @@ private:
 
 TEST(LifeCycle, TearDownDisablesEveryObjectBeforeDestroyingAny)
 {
+    enum class Way
+    {
+        WorldTeardown,
+        SingleSceneLoad, // a single load replaces the scene's objects the same way
+        DestroyAll,      // the end of a run, persistent objects included
+    };
     struct Case
     {
         const char* name;
-        bool throughSceneLoad; // a single load replaces the scene's objects the same way
+        Way way;
     };
-    for (const Case c : {Case{"world teardown", false}, Case{"single scene load", true}})
+    for (const Case c :
+         {Case{"world teardown", Way::WorldTeardown}, Case{"single scene load", Way::SingleSceneLoad},
+          Case{"destroy all", Way::DestroyAll}})
     {
         std::vector<std::string> log;
         {
@@ -127,8 +135,14 @@ TEST(LifeCycle, TearDownDisablesEveryObjectBeforeDestroyingAny)
             a.SetOther(&b);
             b.SetOther(&a);
             world.RunFrame(1.0f / 60);
-            if (c.throughSceneLoad)
+            if (c.way == Way::SingleSceneLoad)
                 world.Scenes().LoadNow("Next", LoadSceneMode::Single);
+            if (c.way == Way::DestroyAll)
+            {
+                world.MarkPersistent(a.Owner());
+                world.DestroyAll();
+                EXPECT_EQ(world.ObjectCount(), 0u) << c.name;
+            }
         }
         ASSERT_EQ(log.size(), 4u) << c.name;
         EXPECT_EQ(log[0], "a.OnDisable sees b") << c.name;
