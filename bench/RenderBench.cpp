@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/HudCanvas.h"
+#include "engine/canvas/CanvasRenderer.h"
+#include "engine/canvas/Ui.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Window.h"
@@ -27,18 +30,37 @@ namespace
 constexpr int SHARDS = 3000;
 constexpr int PIECES = 300;
 
-// The canvas part of the frame (60 elements) belongs to the interface code: it builds its canvas
-// once here, and draws it over the 3D pass each frame before the frame is presented.
+// The interface on top: a 60-element HUD canvas built once and drawn over the 3D pass each frame,
+// as the game's frame does before presenting.
+struct HudLayer
+{
+    std::unique_ptr<ui::CanvasSystem> canvases;
+    ui::CanvasRenderer renderer;
+};
+
+std::map<World*, HudLayer>& HudLayers()
+{
+    static std::map<World*, HudLayer> layers;
+    return layers;
+}
+
 void BuildCanvas(World& world, Window& window)
 {
-    (void)world;
-    (void)window;
+    HudLayer& layer = HudLayers()[&world];
+    layer.canvases = std::make_unique<ui::CanvasSystem>(world);
+    bench::BuildHudCanvas(world, *layer.canvases, Vec2{window.DrawableSize()});
 }
 
 void DrawCanvas(World& world, Window& window)
 {
-    (void)world;
-    (void)window;
+    HudLayer& layer = HudLayers()[&world];
+    if (layer.canvases)
+        layer.renderer.Render(*layer.canvases, window.DrawableSize());
+}
+
+int CanvasDrawCalls(World& world)
+{
+    return HudLayers()[&world].renderer.LastDrawCalls();
 }
 
 // An irregular chunk: a coarse sphere with its corners pushed in and out.
@@ -167,7 +189,8 @@ void BM_RenderedFrame(benchmark::State& state)
         allocations = bench::AllocationCounter::Count() - before;
     }
     const RenderStats& stats = site.renderer->Stats();
-    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["draw_calls"] = stats.drawCalls + CanvasDrawCalls(site.world);
+    state.counters["canvas_draw_calls"] = CanvasDrawCalls(site.world);
     state.counters["triangles"] = static_cast<double>(stats.triangles);
     state.counters["instances"] = static_cast<double>(stats.instances);
     state.counters["batches"] = stats.batches;
