@@ -100,7 +100,12 @@ struct DayWorld
         levels.Construct(user);
         content::WallTemplates::Register(world, wallSettings);
     }
-    ~DayWorld() { container.Dispose(); }
+    // The day's objects go while the blackboard and settings they read still exist.
+    ~DayWorld()
+    {
+        world.DestroyAll();
+        container.Dispose();
+    }
 
     Wall& MakeWall(WallType type)
     {
