@@ -56,7 +56,9 @@ Application::Application(AppOptions options)
       _canvases(std::make_unique<engine::ui::CanvasSystem>(_world)),
       _input(std::make_unique<engine::input::InputSystem>(_world)),
       _physics(std::make_unique<engine::PhysicsWorld>(_world)),
-      _fracture(std::make_unique<engine::FractureSystem>(_world))
+      _fracture(std::make_unique<engine::FractureSystem>(_world)),
+      _audio(std::make_unique<engine::AudioSystem>(_world,
+                                                   engine::AudioSystemDesc{.openDevice = !_options.headless}))
 {
     _hostFactory = [](engine::World& hostWorld, const AppOptions& hostOptions) -> std::unique_ptr<IFrameHost>
     { return WindowFrameHost::Create(hostWorld, hostOptions); };
@@ -66,6 +68,7 @@ Application::~Application()
 {
     // Objects go first: their last calls may still reach the tweens.
     DestroyObjects();
+    _audio.reset();
     _fracture.reset();
     _physics.reset();
     _input.reset();
@@ -86,6 +89,15 @@ void Application::NotifyBackground()
         hook();
     if (_preferences)
         _preferences->Flush();
+}
+
+void Application::SetPaused(bool paused)
+{
+    if (_paused == paused)
+        return;
+    _paused = paused;
+    if (auto* audio = _world.Service<engine::AudioSystem>())
+        paused ? audio->Pause() : audio->Resume();
 }
 
 bool Application::KeepRunning() const
@@ -180,8 +192,20 @@ bool Application::RunWithHost()
         const FrameEvents events = h->BeginFrame(_world);
         if (events.enteredBackground)
             NotifyBackground();
+        if (events.paused)
+            SetPaused(true);
+        if (events.resumed)
+            SetPaused(false);
         if (events.quit)
             break;
+        if (_paused)
+        {
+            // Nothing runs or sounds while the game is away; the first frame back is a normal one.
+            h->WaitUntil(h->Now() + FRAME_TIME);
+            first = true;
+            nextFrame = h->Now();
+            continue;
+        }
         const double now = h->Now();
         // The first frame has no previous one to measure from.
         const float delta =

@@ -21,6 +21,7 @@
 
 #include "app/run/AppOptions.h"
 #include "app/run/IFrameHost.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/core/World.h"
 #include "engine/fracture/FractureSystem.h"
@@ -85,6 +86,7 @@ public:
 
 private:
     bool KeepRunning() const;
+    void SetPaused(bool paused);
     void RunHeadless();
     bool RunWithHost();
     void RunExitHooks();
@@ -97,12 +99,14 @@ private:
     std::unique_ptr<engine::input::InputSystem> _input;
     std::unique_ptr<engine::PhysicsWorld> _physics;    // bodies, colliders and triggers of every scene
     std::unique_ptr<engine::FractureSystem> _fracture; // walls' shards, on the physics world
+    std::unique_ptr<engine::AudioSystem> _audio;       // silent when headless or without a device
     std::unique_ptr<engine::PreferenceStore> _preferences;
     Boot _boot;
     HostFactory _hostFactory;
     std::vector<std::function<void()>> _exitHooks;
     std::vector<std::function<void()>> _backgroundHooks;
     std::atomic<bool> _quitRequested{false};
+    bool _paused = false; // away from the screen or without focus
     RunReport _report;
 };
 } // namespace app

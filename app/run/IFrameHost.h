@@ -13,6 +13,8 @@ struct FrameEvents
 {
     bool quit = false;              // the player closed the game
     bool enteredBackground = false; // the app was sent to the background (save now)
+    bool paused = false;            // the app left the screen or lost focus: stop the game
+    bool resumed = false;           // the app is back on screen with focus: go on
 };
 
 class IFrameHost

@@ -64,7 +64,12 @@ FrameEvents WindowFrameHost::BeginFrame(engine::World& world)
         if (event.type == engine::WindowEventType::Quit)
             result.quit = true;
         else if (event.type == engine::WindowEventType::Background)
-            result.enteredBackground = true;
+            result.enteredBackground = result.paused = true;
+        else if (event.type == engine::WindowEventType::FocusLost)
+            result.paused = true;
+        else if (event.type == engine::WindowEventType::Foreground ||
+                 event.type == engine::WindowEventType::FocusGained)
+            result.resumed = true;
         if (input)
             input->HandleWindowEvent(event);
     }

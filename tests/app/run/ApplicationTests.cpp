@@ -54,12 +54,16 @@ public:
     std::vector<double> drawTimes; // per frame, seconds; 0.005 when not given
     int quitAtFrame = 1000;
     int backgroundAtFrame = -1;
+    int foregroundAtFrame = -1;
 
     FrameEvents BeginFrame(engine::World&) override
     {
         ++_frame;
         _log.push_back("begin");
-        return {.quit = _frame == quitAtFrame, .enteredBackground = _frame == backgroundAtFrame};
+        return {.quit = _frame == quitAtFrame,
+                .enteredBackground = _frame == backgroundAtFrame,
+                .paused = _frame == backgroundAtFrame,
+                .resumed = _frame == foregroundAtFrame};
     }
     void EndFrame(engine::World&) override
     {
@@ -170,18 +174,18 @@ TEST(Application, WindowedRunDrivesTheHostAndPacesFrames)
         [&](engine::World&, const AppOptions&)
         {
             auto host = std::make_unique<FakeHost>(log);
-            host->drawTimes = {0.005, 0.005, 0.5, 0.005}; // the third frame stalls
-            host->backgroundAtFrame = 2;
+            host->drawTimes = {0.005, 0.005, 0.5, 0.005}; // the third poll's frame stalls
+            host->backgroundAtFrame = 2; // away for one poll: nothing runs, however long it lasts
+            host->foregroundAtFrame = 3;
             host->quitAtFrame = 6;
             return host;
         });
     EXPECT_EQ(application.Run(), 0);
 
-    EXPECT_EQ(application.Report().frames, 5u); // the sixth poll asked to quit
+    EXPECT_EQ(application.Report().frames, 4u); // the second poll was away, the sixth asked to quit
     EXPECT_EQ(backgrounds, 1);
-    ASSERT_EQ(deltas.size(), 5u);
-    const float expected[] = {1.0f / 60.0f, 1.0f / 60.0f, 1.0f / 60.0f, Application::LONGEST_FRAME,
-                              1.0f / 60.0f};
+    ASSERT_EQ(deltas.size(), 4u);
+    const float expected[] = {1.0f / 60.0f, 1.0f / 60.0f, Application::LONGEST_FRAME, 1.0f / 60.0f};
     for (std::size_t i = 0; i < deltas.size(); ++i)
         EXPECT_NEAR(deltas[i], expected[i], 1e-5f) << "frame " << i + 1;
     ASSERT_GE(log.size(), 2u);
