@@ -25,6 +25,9 @@ public:
     }
 
     void InstallBindings(engine::di::Container& container);
+    // The save and load command factories of the progress storage (tests that build only part of
+    // the project use them too).
+    static void InstallFactories(engine::di::Container& container);
     // Fills what the settings assets take themselves; run once everything is bound.
     void InjectQueued(engine::di::Container& container);
 
@@ -54,7 +57,6 @@ private:
     void InstallManagers(engine::di::Container& container);
     void InstallServices(engine::di::Container& container);
     void InstallMeta(engine::di::Container& container);
-    void InstallFactories(engine::di::Container& container);
 
     engine::World& _world;
     SettingsAssets& _settings;

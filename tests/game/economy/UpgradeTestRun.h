@@ -32,6 +32,7 @@
 #include "game/settings/WallSettings.h"
 #include "game/shell/InGameDataContainer.h"
 #include "game/shell/LevelFlowController.h"
+#include "game/shell/ProjectContextInstaller.h"
 #include "game/ui/ButtonHelper.h"
 #include "game/ui/GameWindow.h"
 #include "game/ui/UICurrencyElement.h"
@@ -195,20 +196,7 @@ struct UpgradeRun
         container.BindInstance(inGameData);
         container.Bind<DefaultRemoteConfigService>().As<IRemoteConfigService>();
         container.Bind<Storage>().NonLazy();
-        container.BindFactory(std::function<std::unique_ptr<SaveStorageDataCommand>(IStoragable&)>(
-            [this](IStoragable& s)
-            {
-                auto command = std::make_unique<SaveStorageDataCommand>(s);
-                container.Inject(*command);
-                return command;
-            }));
-        container.BindFactory(std::function<std::unique_ptr<LoadStorageDataCommand>(IStoragable&)>(
-            [this](IStoragable& s)
-            {
-                auto command = std::make_unique<LoadStorageDataCommand>(s);
-                container.Inject(*command);
-                return command;
-            }));
+        ProjectContextInstaller::InstallFactories(container);
         container.Bind<User>().As<IUser>().As<IProgressData>().As<ILevelData>();
     }
 

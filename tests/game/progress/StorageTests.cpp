@@ -9,6 +9,7 @@
 #include "game/progress/Storage.h"
 #include "game/progress/StorageObject.h"
 #include "game/progress/UserStorageData.h"
+#include "game/shell/ProjectContextInstaller.h"
 #include "tests/TestSupport.h"
 
 namespace game
@@ -33,20 +34,7 @@ struct StorageRig
     {
         container.BindInstance<IPreferenceStore>(store);
         container.Bind<Storage>().NonLazy();
-        container.BindFactory(std::function<std::unique_ptr<SaveStorageDataCommand>(IStoragable&)>(
-            [this](IStoragable& s)
-            {
-                auto command = std::make_unique<SaveStorageDataCommand>(s);
-                container.Inject(*command);
-                return command;
-            }));
-        container.BindFactory(std::function<std::unique_ptr<LoadStorageDataCommand>(IStoragable&)>(
-            [this](IStoragable& s)
-            {
-                auto command = std::make_unique<LoadStorageDataCommand>(s);
-                container.Inject(*command);
-                return command;
-            }));
+        ProjectContextInstaller::InstallFactories(container);
         container.Start();
     }
 

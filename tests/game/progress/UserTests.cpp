@@ -14,6 +14,7 @@
 #include "game/settings/SawSettings.h"
 #include "game/settings/WallSettings.h"
 #include "game/shell/LevelFlowController.h"
+#include "game/shell/ProjectContextInstaller.h"
 #include "tests/TestSupport.h"
 
 namespace game
@@ -72,20 +73,7 @@ struct GameRun
         container.BindInstance(wallSettings);
         container.Bind<DefaultRemoteConfigService>().As<IRemoteConfigService>();
         container.Bind<Storage>().NonLazy();
-        container.BindFactory(std::function<std::unique_ptr<SaveStorageDataCommand>(IStoragable&)>(
-            [this](IStoragable& s)
-            {
-                auto command = std::make_unique<SaveStorageDataCommand>(s);
-                container.Inject(*command);
-                return command;
-            }));
-        container.BindFactory(std::function<std::unique_ptr<LoadStorageDataCommand>(IStoragable&)>(
-            [this](IStoragable& s)
-            {
-                auto command = std::make_unique<LoadStorageDataCommand>(s);
-                container.Inject(*command);
-                return command;
-            }));
+        ProjectContextInstaller::InstallFactories(container);
         container.Bind<User>().As<IUser>().As<IProgressData>().As<ILevelData>();
         container.Start();
         user = &container.Resolve<User>();
