@@ -105,6 +105,9 @@ public:
         BindInstance<T>(instance);
     }
 
+    // Forgets this container's binding of T, if any (objects already given it keep theirs).
+    template <class T> void Unbind() { _keys.erase(std::type_index(typeid(T))); }
+
     template <class R, class... A> void BindFactory(std::function<R(A...)> fn)
     {
         auto factory = std::make_shared<Factory<R, A...>>(std::move(fn));
