@@ -1,15 +1,22 @@
 #include "content/vehicles/LoaderTruckTemplate.h"
 
+#include <string>
+#include <vector>
+
 #include "content/vehicles/VehicleShapes.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Primitives.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TruckCollector.h"
+#include "game/player/WheelDust.h"
 #include "game/transit/PerkBackpack.h"
 
 namespace content
@@ -20,7 +27,10 @@ const engine::Color YELLOW{0.98f, 0.74f, 0.16f, 1.0f};
 const engine::Color DARK{0.22f, 0.23f, 0.26f, 1.0f};
 const engine::Color GLASS{0.55f, 0.78f, 0.92f, 1.0f};
 const engine::Color STEEL{0.62f, 0.64f, 0.68f, 1.0f};
+const engine::Color DUST{0.86f, 0.76f, 0.6f, 0.55f};
 constexpr float WHEEL_RADIUS = 0.42f;
+// Puffs per second behind each rear wheel at full speed.
+constexpr float DUST_RATE = 26.0f;
 
 // The pile in the ladle: layers of collect points, the lower ones filled first.
 std::vector<game::BackpackCollectPreset> BuildLadle(engine::World& world, engine::Transform& ladle)
@@ -43,6 +53,56 @@ std::vector<game::BackpackCollectPreset> BuildLadle(engine::World& world, engine
         presets.push_back(std::move(preset));
     }
     return presets;
+}
+
+// Barrel slots on the engine deck behind the cab, one layout per level of the barrel-capacity
+// upgrade: one barrel in the middle, then two side by side.
+std::vector<game::BackpackFuelPlace> BuildBarrelSlots(engine::World& world, engine::Transform& root)
+{
+    std::vector<game::BackpackFuelPlace> places;
+    const std::vector<std::vector<float>> layouts = {
+        {0.0f}, {-LoaderTruckTemplate::BARREL_SPACING * 0.5f, LoaderTruckTemplate::BARREL_SPACING * 0.5f}};
+    for (std::size_t level = 0; level < layouts.size(); ++level)
+    {
+        const std::string name = "BarrelSlots_" + std::to_string(level + 1);
+        engine::GameObject& layout =
+            VehicleShapes::Point(world, name, &root, LoaderTruckTemplate::BARREL_DECK);
+        game::BackpackFuelPlace place;
+        for (float x : layouts[level])
+            place.Presets.emplace_back(
+                &VehicleShapes::Point(world, "BarrelSlot", &layout.GetTransform(), {x, 0.0f, 0.0f})
+                     .GetTransform());
+        places.push_back(std::move(place));
+    }
+    return places;
+}
+
+// A dust emitter behind one rear wheel: soft sandy puffs thrown back and up, swelling and fading
+// where they were kicked up.
+engine::ParticleSystem& WheelDust(engine::World& world, engine::Transform* model, float x)
+{
+    engine::GameObject& dust = world.CreateObject("WheelDust", model);
+    dust.GetTransform().SetLocalPosition({x, 0.15f, -1.3f});
+    dust.GetTransform().SetLocalRotation(engine::math::Euler(-25.0f, 180.0f, 0.0f));
+    engine::ParticleSystemDesc desc;
+    desc.looping = true;
+    desc.maxParticles = 120;
+    desc.startLifetime = {0.7f, 1.2f};
+    desc.startSpeed = {0.6f, 1.6f};
+    desc.startSize = {0.35f, 0.6f};
+    desc.gravityModifier = -0.04f; // warm dust rises a little
+    desc.drag = 1.8f;
+    desc.spinSpeed = 40.0f;
+    desc.shape = engine::ParticleShape::Cone;
+    desc.shapeRadius = 0.25f;
+    desc.coneAngle = 35.0f;
+    desc.sizeStart = 0.6f;
+    desc.sizeEnd = 1.8f;
+    desc.colorStart = DUST;
+    desc.colorEnd = {DUST.r, DUST.g, DUST.b, 0.0f};
+    auto& system = dust.AddComponent<engine::ParticleSystem>(desc);
+    system.SetMesh(engine::Mesh::Make(engine::Primitives::Sphere(0.5f, 4, 8), "DustPuff"));
+    return system;
 }
 
 engine::GameObject& BuildTruck(engine::TemplateContext& context)
@@ -69,7 +129,7 @@ engine::GameObject& BuildTruck(engine::TemplateContext& context)
     VehicleShapes::Block(world, "Bonnet", m, {1.5f, 0.6f, 1.2f}, {0.0f, 1.05f, -0.75f}, YELLOW);
     VehicleShapes::Block(world, "Cab", m, {1.3f, 0.95f, 0.95f}, {0.0f, 1.6f, -0.2f}, YELLOW);
     VehicleShapes::Block(world, "Windscreen", m, {1.1f, 0.55f, 0.1f}, {0.0f, 1.72f, 0.29f}, GLASS);
-    VehicleShapes::Post(world, "Exhaust", m, 0.07f, 0.7f, {0.55f, 1.35f, -1.1f}, DARK);
+    VehicleShapes::Post(world, "Exhaust", m, 0.07f, 0.7f, {0.68f, 1.35f, -1.3f}, DARK);
     VehicleShapes::Block(world, "ArmLeft", m, {0.16f, 0.2f, 1.3f}, {-0.72f, 1.0f, 1.05f}, YELLOW);
     VehicleShapes::Block(world, "ArmRight", m, {0.16f, 0.2f, 1.3f}, {0.72f, 1.0f, 1.05f}, YELLOW);
     engine::GameObject& ladle = world.CreateObject("Ladle", m);
@@ -94,22 +154,18 @@ engine::GameObject& BuildTruck(engine::TemplateContext& context)
                  .GetTransform());
     }
     // Points a carried fossil part is shown at, on the cab's roof, and the trailer's hitch.
-    engine::GameObject& fossilPoints =
-        VehicleShapes::Point(world, "FossilPoints", root, {0.0f, 2.15f, -0.2f});
+    engine::GameObject& fossilStand = VehicleShapes::Point(world, "FossilPoints", root, {0.0f, 2.15f, -0.2f});
+    std::vector<engine::Transform*> fossilPoints;
     for (float x : {-0.35f, 0.0f, 0.35f})
-        VehicleShapes::Point(world, "FossilPoint", &fossilPoints.GetTransform(), {x, 0.0f, 0.0f});
+        fossilPoints.push_back(
+            &VehicleShapes::Point(world, "FossilPoint", &fossilStand.GetTransform(), {x, 0.0f, 0.0f})
+                 .GetTransform());
     VehicleShapes::Point(world, "TrailerHitch", root, {0.0f, 0.5f, -1.6f});
-    // Barrel slots on the rear deck, one layout per level of the barrel-capacity upgrade (one
-    // barrel in the middle, then two side by side).
-    engine::GameObject& oneBarrel = VehicleShapes::Point(world, "BarrelSlots_1", root, {0.0f, 0.85f, -1.2f});
-    VehicleShapes::Point(world, "BarrelSlot", &oneBarrel.GetTransform(), {0.0f, 0.0f, 0.0f});
-    engine::GameObject& twoBarrels = VehicleShapes::Point(world, "BarrelSlots_2", root, {0.0f, 0.85f, -1.2f});
-    for (float x : {-0.38f, 0.38f})
-        VehicleShapes::Point(world, "BarrelSlot", &twoBarrels.GetTransform(), {x, 0.0f, 0.0f});
+    std::vector<game::BackpackFuelPlace> fuelPlaces = BuildBarrelSlots(world, *root);
 
     // [Carrying]
     // The ladle carries the stack: picked-up pieces are parented to it at its collect points.
-    auto& backpack = ladle.AddComponent<game::PlayerBackpack>();
+    auto& backpack = ladle.AddComponent<game::PlayerBackpack>(std::move(fuelPlaces), std::move(fossilPoints));
     backpack.SetCollectPresets(BuildLadle(world, ladle.GetTransform()));
 
     engine::GameObject& collector = world.CreateObject("Collector", root);
@@ -121,6 +177,8 @@ engine::GameObject& BuildTruck(engine::TemplateContext& context)
     parts.Animator = &truck.AddComponent<engine::Animator>();
     parts.CollectorCollider = &collectorVolume;
     parts.TugOffset = {0.0f, 0.0f, -2.4f};
+    std::vector<engine::ParticleSystem*> dust{&WheelDust(world, m, -0.85f), &WheelDust(world, m, 0.85f)};
+    truck.AddComponent<game::WheelDust>(&body, std::move(dust), DUST_RATE);
     auto& player = truck.AddComponent<game::PlayerController>();
     player.SetParts(std::move(parts));
     collector.AddComponent<game::TruckCollector>(&player);

@@ -84,9 +84,9 @@ void PlayerController::Awake()
     if (_parts.Backpack)
     {
         _parts.Backpack->Init();
-        // The barrel slots and the fossil stand are the truck's own parts, found on the truck.
-        auto* fuel = Owner().GetComponentInChildren<IFuelBackpack>(true);
-        auto* fossil = Owner().GetComponentInChildren<IFossilBackpack>(true);
+        // The barrel slots and the fossil stand come with the ladle's backpack.
+        IFuelBackpack* fuel = _parts.Backpack->FuelContainer();
+        IFossilBackpack* fossil = _parts.Backpack->FossilContainer();
         if (IResourceBackpack* ladle = _parts.Backpack->ResourceContainer())
             Init(*ladle, fuel, fossil);
     }

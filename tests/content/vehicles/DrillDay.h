@@ -12,7 +12,7 @@ namespace drivetest
 inline constexpr float WALL_ROW_Z = 5.6f;
 
 // A drill at the origin facing +Z, the day's row of walls in front of it, the camera, and the
-// loader parked in the loading area.
+// loader (parked in the loading area unless told otherwise).
 struct DrillDay
 {
     DriveWorld day;
@@ -20,7 +20,7 @@ struct DrillDay
     game::PlayerController* player = nullptr;
     game::WallContainer* walls = nullptr;
 
-    explicit DrillDay(float fuel = -1.0f, int levelIndex = 1)
+    explicit DrillDay(float fuel = -1.0f, int levelIndex = 1, engine::Vec3 loaderAt = LoadingArea())
     {
         day.user->SetLevelIndex(levelIndex);
         if (fuel >= 0.0f)
@@ -34,8 +34,8 @@ struct DrillDay
         day.Spawn(content::GameCameraTemplate::NAME, {0.0f, 10.0f, -10.0f});
         boer =
             day.Spawn(content::BoerTemplate::NAME, {0.0f, 0.0f, 0.0f}).GetComponent<game::BoerController>();
-        player = day.Spawn(content::LoaderTruckTemplate::NAME, LoadingArea())
-                     .GetComponent<game::PlayerController>();
+        player =
+            day.Spawn(content::LoaderTruckTemplate::NAME, loaderAt).GetComponent<game::PlayerController>();
     }
     static engine::Vec3 LoadingArea() { return {0.0f, 0.0f, -4.6f}; }
 

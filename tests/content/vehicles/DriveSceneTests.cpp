@@ -1,13 +1,15 @@
 // The loader on the shipped truck template, driven by pointer events through the real input path:
-// direction and speed of the drag, turning, stopping and picking up loose rock.
+// direction and speed of the drag, turning, stopping, the wheels' dust and picking up loose rock.
 #include <cmath>
 
 #include <gtest/gtest.h>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "game/config/UpgradeSettings.h"
 #include "game/player/StateMachine.h"
 #include "game/player/TruckMovementState.h"
+#include "game/player/WheelDust.h"
 #include "game/transit/BackpackResourceController.h"
 #include "tests/TestSupport.h"
 #include "tests/content/vehicles/DriveWorld.h"
@@ -120,4 +122,42 @@ TEST(DriveScene, TheLoaderPicksUpLooseRockItDrivesOverIntoItsLadle)
     for (game::ExtractiveResource* rock : rocks)
         EXPECT_TRUE(rock->GetTransform().IsChildOf(truck.GetTransform()));
 }
+
+TEST(DriveScene, TheWheelsRaiseDustOnlyWhileTheLoaderRolls)
+{
+    DriveWorld day;
+    engine::GameObject& truck = day.Spawn(content::LoaderTruckTemplate::NAME, {0.0f, 0.0f, 0.0f});
+    auto* dust = truck.GetComponent<game::WheelDust>();
+    ASSERT_NE(dust, nullptr);
+    std::vector<engine::ParticleSystem*> emitters = truck.GetComponentsInChildren<engine::ParticleSystem>();
+    ASSERT_FALSE(emitters.empty());
+    auto puffs = [&emitters]
+    {
+        std::size_t count = 0;
+        for (engine::ParticleSystem* emitter : emitters)
+            count += emitter->ParticleCount();
+        return count;
+    };
+    day.Seconds(1.0f);
+    EXPECT_FALSE(dust->IsRaisingDust());
+    EXPECT_EQ(puffs(), 0u);
+
+    day.PressAndPull(CENTRE, CENTRE + engine::Vec2{0.0f, 300.0f});
+    day.Seconds(1.0f);
+    EXPECT_TRUE(dust->IsRaisingDust());
+    EXPECT_GT(puffs(), 10u);
+    // Puffs stay where they were kicked up: behind the truck, not riding along with it.
+    const engine::Vec3 at = truck.GetTransform().Position();
+    float behind = 0.0f;
+    for (engine::ParticleSystem* emitter : emitters)
+        for (const engine::Particle& p : emitter->Particles())
+            behind += p.position.z < at.z - 1.0f ? 1.0f : 0.0f;
+    EXPECT_GT(behind, static_cast<float>(puffs()) * 0.5f);
+
+    day.Release(CENTRE + engine::Vec2{0.0f, 300.0f});
+    day.Seconds(3.0f);
+    EXPECT_FALSE(dust->IsRaisingDust());
+    EXPECT_EQ(puffs(), 0u); // the last puffs have faded
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // Barrels between carriers, the drill and the refuelling building: pouring a carrier's barrels into
-// the drill's tank, and the building handing its newest barrels to a carrier with free slots.
+// the drill's tank, the building handing its newest barrels to a carrier with free slots, and the
+// loader, driven by the finger, fetching barrels on its deck and pouring them in at the drill.
 #include <gtest/gtest.h>
 
 #include "engine/physics/Physics.h"
@@ -7,10 +8,13 @@
 #include "game/drilling/BoerController.h"
 #include "game/economy/Fuel.h"
 #include "game/economy/RefuelingBuilding.h"
+#include "game/transit/FuelContainer.h"
 #include "game/transit/IFuelBackpack.h"
 #include "tests/TestSupport.h"
+#include "tests/content/vehicles/DrillDay.h"
 #include "tests/content/vehicles/DriveWorld.h"
 
+using drivetest::DrillDay;
 using drivetest::DriveWorld;
 
 namespace
@@ -138,5 +142,95 @@ TEST(FuelScene, ACarrierWithTwoFreeSlotsTakesTheTwoNewestBarrelsAndRestoringStar
     ASSERT_EQ(building->Fuels().Count(), 1);
     EXPECT_EQ(building->Fuels()[0], oldest);
     EXPECT_TRUE(building->IsRestoring());
+}
+
+TEST(FuelScene, TheLoaderFetchesBarrelsOnItsDeckAndPoursThemIntoTheDrillItBoards)
+{
+    struct Case
+    {
+        const char* name;
+        int barrelLevel; // of the loader's barrel-capacity upgrade
+        int slots;
+    };
+    const Case cases[] = {
+        {"the first level carries one barrel", 0, 1},
+        {"the bought level carries two side by side", 1, 2},
+    };
+    constexpr engine::Vec2 FINGER{540.0f, 900.0f};
+    constexpr float START_FUEL = 10.0f;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // The loader east of the refuelling building, the drill's loading area west of it, all on one
+        // line.
+        DrillDay d(START_FUEL, 1, {16.0f, 0.0f, -4.6f});
+        for (int i = 0; i < c.barrelLevel; ++i)
+            d.day.user->Upgrade(game::UpgradePerkType::TruckBarrelCapacity);
+        d.day.user->Upgrade(game::UpgradePerkType::BarrelSpawnAmount);
+        auto* building = d.day.Spawn(content::RefuelingBuildingTemplate::NAME, {8.0f, 0.0f, -4.0f})
+                             .GetComponent<game::RefuelingBuilding>();
+        const float restore = d.day.upgrades.GetPerkValue(game::UpgradeGroupType::RefuelingBuilding,
+                                                          game::UpgradePerkType::BarrelRestoreTime, 0);
+        d.day.Seconds(restore + 0.5f);
+        ASSERT_EQ(building->Fuels().Count(), 2);
+        game::IFuelBackpack* slots = d.player->FuelContainer();
+        ASSERT_NE(slots, nullptr);
+        ASSERT_EQ(slots->FreePlaceCount(), c.slots);
+        const float barrelFuel = d.day.upgrades.GetPerkValue(game::UpgradeGroupType::RefuelingBuilding,
+                                                             game::UpgradePerkType::BarrelFuelCapacity, 0);
+
+        // Drive west through the building's pad; by the time the loader is clear of it (more than a
+        // second later) each barrel has shrunk off the stack and popped up on its slot.
+        engine::Transform& truck = d.player->GetTransform();
+        d.day.PressAndPull(FINGER, FINGER + engine::Vec2{-300.0f, 0.0f});
+        for (int frame = 0; frame < 600 && truck.Position().x > 4.0f; ++frame)
+            d.day.Frames(1);
+        ASSERT_LE(truck.Position().x, 4.0f);
+        ASSERT_EQ(slots->CollectedFuels().Count(), c.slots);
+        EXPECT_EQ(building->Fuels().Count(), 2 - c.slots);
+        auto* container = dynamic_cast<game::FuelContainer*>(slots);
+        ASSERT_NE(container, nullptr);
+        const game::BackpackFuelPlace& layout =
+            container->FuelPlaces()[static_cast<std::size_t>(c.barrelLevel)];
+        for (int i = 0; i < c.slots; ++i)
+        {
+            const game::Fuel* barrel = layout.Presets[static_cast<std::size_t>(i)].Fuel();
+            ASSERT_NE(barrel, nullptr);
+            EXPECT_EQ(barrel->GetTransform().Parent(), layout.Presets[static_cast<std::size_t>(i)].FuelPoint);
+            EXPECT_TRUE(barrel->GetTransform().IsChildOf(truck));
+            EXPECT_NEAR(barrel->GetTransform().LocalScale().x, 1.0f, 1e-3f);
+        }
+
+        // On into the drill's loading area, where the barrels are poured in, and wait there.
+        for (int frame = 0; frame < 600 && truck.Position().x > 1.2f; ++frame)
+            d.day.Frames(1);
+        d.day.Release(FINGER);
+        d.day.Seconds(d.day.buildingSettings.ActivationDelay + 0.5f);
+        EXPECT_EQ(d.day.inGameData.PlayerState().Value(), game::PlayerStateType::Boer);
+        EXPECT_TRUE(d.boer->IsActive().Value());
+        EXPECT_FLOAT_EQ(d.boer->Fuel().Value(), START_FUEL + barrelFuel * static_cast<float>(c.slots));
+        EXPECT_EQ(slots->CollectedFuels().Count(), 0);
+        EXPECT_EQ(slots->FreePlaceCount(), c.slots);
+    }
+}
+
+TEST(FuelScene, BuyingTheSecondBarrelSlotMovesACarriedBarrelOntoTheNewLayout)
+{
+    DriveWorld day;
+    engine::GameObject& truck = day.Spawn(content::LoaderTruckTemplate::NAME, {0.0f, 0.0f, 0.0f});
+    auto* slots =
+        dynamic_cast<game::FuelContainer*>(truck.GetComponent<game::PlayerController>()->FuelContainer());
+    ASSERT_NE(slots, nullptr);
+    ASSERT_EQ(slots->FuelPlaces().size(), 2u);
+    game::Fuel& barrel = Barrel(day);
+    ASSERT_TRUE(slots->TryCollect(barrel));
+    EXPECT_EQ(slots->FreePlaceCount(), 0);
+    day.Seconds(0.6f);
+    day.user->Upgrade(game::UpgradePerkType::TruckBarrelCapacity);
+    EXPECT_EQ(slots->FreePlaceCount(), 1);
+    day.Seconds(0.6f);
+    EXPECT_EQ(barrel.GetTransform().Parent(), slots->FuelPlaces()[1].Presets[0].FuelPoint);
+    EXPECT_TRUE(slots->FuelPlaces()[0].Presets[0].IsFree());
+    EXPECT_NEAR(barrel.GetTransform().LocalScale().x, 1.0f, 1e-3f);
 }
 } // namespace
