@@ -1,10 +1,13 @@
 #pragma once
+#include "engine/tween/AnimationCurve.h"
 #include "game/shared/PriceData.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace game
 {
@@ -13,6 +16,11 @@ namespace game
 class MineSettings
 {
 public:
+    static constexpr const char* ASSET_NAME = "MineSettings";
+
+    // Reads the file's designer values; a member of the wrong kind is reported and keeps its value.
+    // The price list is read as the remote document is (a list that cannot be read is kept).
+    void ReadJson(const nlohmann::json& json);
     // Replaces UnlockPriceData with the document's price list when it reads as one; otherwise the
     // list stays. Returns whether it was replaced.
     bool ConvertJsonToConfig(std::string_view jsonData);
@@ -32,5 +40,17 @@ public:
     float ConveyorMovementSpeed = 1.5f;           // units per second
     float ConveyorSecondPartMovementSpeed = 3.0f; // units per second
     float ConveyorRotationSpeed = 540.0f;         // degrees per second
+    // The unlock zone: the pause before currency flows, the interval between two flying items, and
+    // how long a full delivery of one currency takes.
+    float DelayBeforeDeliveryCurrency = 0.5f;
+    float SpawnCurrencyItemDelay = 0.05f;
+    float FullDeliveryTime = 2.5f;
+    // Relative size of the flying items over one delivery (0..1).
+    engine::AnimationCurve DistributeCurrencyCurve = engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 1.0f);
+    // Seconds between two pieces handed from the output stack to a collector.
+    float ResourceTransferDelay = 0.08f;
+    // The conveyor belt's material (render library name) and its texture scroll speed.
+    std::string ScrollMaterial = "MineBelt";
+    float ScrollSpeed = 0.6f;
 };
 } // namespace game

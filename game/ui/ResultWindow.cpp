@@ -17,7 +17,7 @@ void ResultWindow::Construct(IUser* user, UISystem& uiSystem, LevelFlowControlle
                              IProgressData* progressData, AudioManager* audioManager,
                              HapticFeedbackManager* hapticFeedbackManager, LevelSettings* levelSettings,
                              UIFader* fader, IRemoteConfigService* remoteConfigService,
-                             InGameDataContainer* dataContainer)
+                             InGameDataContainer* dataContainer, MineController* mineController)
 {
     Window::Construct(user, uiSystem);
     _levelFlowController = levelFlowController;
@@ -28,6 +28,7 @@ void ResultWindow::Construct(IUser* user, UISystem& uiSystem, LevelFlowControlle
     _fader = fader;
     _remoteConfigService = remoteConfigService;
     _dataContainer = dataContainer;
+    _mineController = mineController;
 }
 
 void ResultWindow::Start()
@@ -72,10 +73,13 @@ void ResultWindow::OnContinue()
     if (_progressData && _remoteConfigService &&
         _progressData->LevelIndex() == _remoteConfigService->MineUnlockLevelIndex())
     {
+        // The interface clears for the mine's opening, which ends by loading the next day.
         System().ShowWindow<EmptyWindow>();
-        // The mine's opening sequence runs here once the mine exists; it ends by loading the day.
-        LoadNextDay();
-        return;
+        if (_mineController)
+        {
+            _mineController->Unlock([this] { LoadNextDay(); });
+            return;
+        }
     }
     LoadNextDay();
 }

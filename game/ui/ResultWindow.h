@@ -5,6 +5,7 @@
 #include "game/config/LevelSettings.h"
 #include "game/infrastructure/AudioManager.h"
 #include "game/infrastructure/HapticFeedbackManager.h"
+#include "game/mines/MineController.h"
 #include "game/progress/IProgressData.h"
 #include "game/shell/InGameDataContainer.h"
 #include "game/shell/LevelFlowController.h"
@@ -30,7 +31,8 @@ public:
     void Construct(IUser* user, UISystem& uiSystem, LevelFlowController* levelFlowController,
                    IProgressData* progressData, AudioManager* audioManager,
                    HapticFeedbackManager* hapticFeedbackManager, LevelSettings* levelSettings, UIFader* fader,
-                   IRemoteConfigService* remoteConfigService, InGameDataContainer* dataContainer);
+                   IRemoteConfigService* remoteConfigService, InGameDataContainer* dataContainer,
+                   MineController* mineController);
     void SetAdvertisingService(IAdvertisingService* advertisingService)
     {
         _advertisingService = advertisingService;
@@ -65,6 +67,7 @@ private:
     UIFader* _fader = nullptr;
     IRemoteConfigService* _remoteConfigService = nullptr;
     InGameDataContainer* _dataContainer = nullptr;
+    MineController* _mineController = nullptr;
     bool _continuing = false;
 };
 } // namespace game
