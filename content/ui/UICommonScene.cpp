@@ -32,7 +32,7 @@
 #include "game/ui/TNTWindow.h"
 #include "game/ui/ToggleButton.h"
 #include "game/ui/TweenAnimation.h"
-#include "game/ui/UICommonInstaller.h"
+#include "game/ui/UICommonSceneInstaller.h"
 #include "game/ui/UICurrencyBar.h"
 #include "game/ui/UICurrencyItem.h"
 #include "game/ui/UIFenceController.h"
@@ -216,7 +216,7 @@ void BuildGameWindow(UiLook& look, GameObject& container)
     look.Element("ShopButtonPlace", root, TOP_LEFT, {90.0f, -230.0f - offset}, {120.0f, 120.0f});
 }
 
-void BuildBoerWindow(UiLook& look, GameObject& container, game::UICommonInstaller& installer)
+void BuildBoerWindow(UiLook& look, GameObject& container, game::UICommonSceneInstaller& installer)
 {
     auto& window = MakeWindow<game::BoerWindow>(look, container, "BoerWindow");
     GameObject& root = window.Owner();
@@ -502,7 +502,7 @@ void UICommonScene::Build(engine::SceneContext& context)
     auto& canvas = root.AddComponent<engine::ui::Canvas>();
     canvas.SetSortingOrder(10);
     root.AddComponent<engine::ui::CanvasScaler>().SetReferenceResolution(game::UIUtils::ReferenceResolution);
-    auto& installer = root.AddComponent<game::UICommonInstaller>();
+    auto& installer = root.AddComponent<game::UICommonSceneInstaller>();
     installer.SetAnnouncerSettings(AnnouncerTexts());
 
     Built built;
@@ -529,7 +529,9 @@ void UICommonScene::Build(engine::SceneContext& context)
 
     if (context.container)
     {
-        installer.InstallBindings(*context.container, uiSystem, built.joystick, built.flyCurrency);
+        installer.SetParts(&uiSystem, built.joystick, built.flyCurrency);
+        context.container->Inject(installer);
+        installer.InstallBindings(*context.container);
         game::IAdvertisingService* adverts = game::AdvertisingAccess::Resolve(*context.container);
         built.leftResources->SetAdvertisingService(adverts);
         built.result->SetAdvertisingService(adverts);
