@@ -22,6 +22,12 @@ void SettingsAssets::Load(const std::string& folder)
     nlohmann::json loading = SettingsJson::LoadAsset(folder, LoadingSettings::ASSET_NAME);
     if (loading.is_object())
         Loading.ReadJson(loading);
+    nlohmann::json shop = SettingsJson::LoadAsset(folder, ShopSettings::ASSET_NAME);
+    if (shop.is_object())
+        Shop.ReadJson(shop);
+    nlohmann::json skin = SettingsJson::LoadAsset(folder, SkinSettings::ASSET_NAME);
+    if (skin.is_object())
+        Skin.ReadJson(skin);
     // The balance tables and their designer values ship under assets/balance; the remote
     // configuration may replace the tables afterwards.
     Level = LevelSettings::LoadBuiltIn();
@@ -46,6 +52,8 @@ void SettingsAssets::Bind(engine::di::Container& container)
     container.BindInstance(Tnt);
     container.BindInstance(Building);
     container.BindInstance(Refueling);
+    container.BindInstance(Shop);
+    container.BindInstance(Skin);
 }
 
 void SettingsAssets::InjectQueued(engine::di::Container& container)

@@ -8,6 +8,8 @@
 #include "game/config/ResourceSettings.h"
 #include "game/config/UpgradeSettings.h"
 #include "game/economy/RefuelingBuildingSettings.h"
+#include "game/meta/ShopSettings.h"
+#include "game/meta/SkinSettings.h"
 #include "game/player/TntSettings.h"
 #include "game/player/TruckSettings.h"
 #include "game/settings/BoerSettings.h"
@@ -51,5 +53,7 @@ public:
     TntSettings Tnt;
     BuildingSettings Building;
     RefuelingBuildingSettings Refueling;
+    ShopSettings Shop;
+    SkinSettings Skin;
 };
 } // namespace game
