@@ -61,6 +61,7 @@ void* Container::Materialise(detail::Slot& slot)
     if (_started && slot.initialize && !slot.initialized && slot.instance)
     {
         slot.initialized = true;
+        _initializedTypes.push_back(slot.typeName);
         slot.initialize(slot.instance);
     }
     return slot.instance;
@@ -79,6 +80,7 @@ void Container::Start()
         if (slot->initialize && !slot->initialized && slot->instance)
         {
             slot->initialized = true;
+            _initializedTypes.push_back(slot->typeName);
             slot->initialize(slot->instance);
         }
     }
@@ -91,6 +93,7 @@ void Container::Dispose()
         if (slot->dispose && !slot->disposed && slot->instance)
         {
             slot->disposed = true;
+            _disposedTypes.push_back(slot->typeName);
             slot->dispose(slot->instance);
         }
     }

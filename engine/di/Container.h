@@ -153,6 +153,10 @@ public:
     void Start();
     // Calls Dispose() on disposable objects in binding order, once.
     void Dispose();
+    // The type names of the objects initialised and disposed so far, in call order (what the
+    // composition root's tests check its orders against).
+    const std::vector<std::string>& InitializedTypes() const { return _initializedTypes; }
+    const std::vector<std::string>& DisposedTypes() const { return _disposedTypes; }
 
     // Internal: resolution of one Construct parameter.
     template <class P> auto ResolveParameter()
@@ -186,6 +190,8 @@ private:
     std::unordered_map<std::type_index, detail::Key> _keys;
     std::vector<std::shared_ptr<detail::Slot>> _slots; // binding order
     bool _started = false;
+    std::vector<std::string> _initializedTypes;
+    std::vector<std::string> _disposedTypes;
 };
 
 template <class T> class BindingBuilder

@@ -28,6 +28,17 @@ void Refill(engine::ReactiveDictionary<K, V>& dictionary, const std::map<K, V>& 
     for (const auto& [key, value] : items)
         dictionary.Add(key, value);
 }
+
+// Entries made before the record was read stay where the record has none for their key. The
+// record is left as it was: they reach it with the next change of the same dictionary.
+template <class K, class V>
+void RefillKeeping(engine::ReactiveDictionary<K, V>& dictionary, const std::map<K, V>& items)
+{
+    std::map<K, V> merged = items;
+    for (const auto& [key, value] : dictionary.Items())
+        merged.emplace(key, value);
+    Refill(dictionary, merged);
+}
 } // namespace
 
 void User::Construct(LevelFlowController& levelFlowController, IAnalyticsService& analyticsService,
@@ -89,11 +100,13 @@ void User::RestoreFromRecord()
     Refill(_deliveredFossils, record.DeliveredFossils);
     _destroyedWallCount.SetValue(record.DestroyedWallCount);
     Refill(_activatedProposals, record.ActivatedProposals);
-    // Bought looks are progress too: they come back with the rest.
-    Refill(_unlockedSkins, record.UnlockedSkins);
-    Refill(_appliedSkins, record.AppliedSkins);
-    Refill(_unlockedSkinColors, record.UnlockedSkinColors);
-    Refill(_appliedSkinColor, record.AppliedSkinColor);
+    // Bought looks are progress too: they come back with the rest. The garage starts before the
+    // progress is read and gives a new player the free looks; those stay unless the record holds
+    // a choice of its own (the settings name them again on every start, so they need no saving).
+    RefillKeeping(_unlockedSkins, record.UnlockedSkins);
+    RefillKeeping(_appliedSkins, record.AppliedSkins);
+    RefillKeeping(_unlockedSkinColors, record.UnlockedSkinColors);
+    RefillKeeping(_appliedSkinColor, record.AppliedSkinColor);
 }
 
 template <class K, class V>

@@ -9,6 +9,8 @@
 #include "game/infrastructure/ParticlesManager.h"
 #include "game/infrastructure/PoolManager.h"
 #include "game/infrastructure/PooledCurrencySettings.h"
+#include "game/meta/Consumable.h"
+#include "game/meta/SkinContainer.h"
 #include "game/museum/ExhibitController.h"
 #include "game/progress/IPreferenceStore.h"
 #include "game/progress/LoadStorageDataCommand.h"
@@ -107,7 +109,9 @@ void ProjectContextInstaller::InstallServices(engine::di::Container& container)
 
 void ProjectContextInstaller::InstallMeta(engine::di::Container& container)
 {
+    container.Bind<SkinContainer>();
     container.Bind<Storage>().NonLazy();
+    container.Bind<Consumable>().As<IConsumable>();
     container.Bind<User>().As<IUser>().As<IProgressData>().As<ILevelData>();
 }
 

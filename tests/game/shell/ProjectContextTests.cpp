@@ -2,6 +2,8 @@
 // which project objects start and stop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "game/config/IPublisherRemoteValues.h"
 #include "game/config/RemoteValuesFile.h"
@@ -9,19 +11,25 @@
 #include "game/infrastructure/HapticFeedbackManager.h"
 #include "game/infrastructure/ParticlesManager.h"
 #include "game/infrastructure/PoolManager.h"
+#include "game/meta/Consumable.h"
+#include "game/meta/SkinContainer.h"
+#include "game/museum/ExhibitController.h"
 #include "game/progress/CurrencyHelper.h"
 #include "game/progress/MemoryPreferenceStore.h"
 #include "game/progress/User.h"
+#include "game/services/IRateUsService.h"
 #include "game/settings/SettingsAssets.h"
 #include "game/shell/InGameDataContainer.h"
 #include "game/shell/InjectedManager.h"
 #include "game/shell/LevelFlowController.h"
 #include "game/shell/ProjectContextInstaller.h"
-#include "game/shell/UIFader.h"
-#include "game/shell/UIIntermissionController.h"
-#include "game/ui/UIOverlayMessage.h"
 #include "game/shell/PublisherHelper.h"
 #include "game/shell/RemoteConfigServiceController.h"
+#include "game/shell/UIFader.h"
+#include "game/shell/UIIntermissionController.h"
+#include "game/ui/UICommonSceneInstaller.h"
+#include "game/ui/UIOverlayMessage.h"
+#include "game/ui/UISystem.h"
 #include "tests/TestSupport.h"
 
 namespace game
@@ -153,9 +161,74 @@ TEST(ProjectInstall, TheProgressIsOnTheStoreOnceTheProjectStartsAndIsSavedAgainA
     project.container.Resolve<IProgressData>().SetFuel(108.0f); // too small a change to be written
     const int writes = project.store.WriteCount();
     project.container.Dispose();
-    EXPECT_EQ(project.store.WriteCount(), writes + 1);
+    // One last save of each record: the shop's timers and the progress.
+    EXPECT_EQ(project.store.WriteCount(), writes + 2);
     // The last save keeps the fuel of the last fuel save.
     EXPECT_NE(project.store.GetString(UserStorageData::TYPE_NAME).find("\"Fuel\": 110.0"), std::string::npos);
+}
+
+// The entries of `log` that name one of `types`, in log order.
+std::vector<std::string> Only(const std::vector<std::string>& log, const std::vector<std::string>& types)
+{
+    std::vector<std::string> kept;
+    for (const std::string& entry : log)
+    {
+        if (std::find(types.begin(), types.end(), entry) != types.end())
+            kept.push_back(entry);
+    }
+    return kept;
+}
+
+TEST(ProjectInstall, ProjectObjectsStartAndStopInTheirBindingOrder)
+{
+    Project project;
+    project.Install();
+    const std::vector<std::string> starting = {typeid(ExhibitController).name(), typeid(SkinContainer).name(),
+                                               typeid(Consumable).name(), typeid(User).name()};
+    EXPECT_EQ(Only(project.container.InitializedTypes(), starting), starting);
+    project.container.Dispose();
+    const std::vector<std::string> stopping = {typeid(ExhibitController).name(), typeid(Consumable).name(),
+                                               typeid(User).name()};
+    EXPECT_EQ(Only(project.container.DisposedTypes(), starting), stopping);
+    // Both storage objects wrote their records.
+    EXPECT_TRUE(project.store.HasKey(ConsumableStorageData::TYPE_NAME));
+    EXPECT_TRUE(project.store.HasKey(UserStorageData::TYPE_NAME));
+}
+
+TEST(ProjectInstall, TheMetaObjectsAreSharedUnderEveryTypeTheyAreBoundAs)
+{
+    Project project;
+    project.Install();
+    EXPECT_EQ(&project.container.Resolve<IConsumable>(),
+              static_cast<IConsumable*>(&project.container.Resolve<Consumable>()));
+    SkinContainer& skins = project.container.Resolve<SkinContainer>();
+    ASSERT_NE(skins.SkinModelController(), nullptr);
+    // The garage's controllers reach the project's progress.
+    EXPECT_TRUE(skins.SkinModelController()->IsApplied());
+    EXPECT_TRUE(project.container.Resolve<IUser>().AppliedSkins().ContainsKey(SkinModelType::Default));
+}
+
+TEST(InterfaceSceneInstaller, BindsTheInterfaceAndFillsTheProjectObjectsWaitingForIt)
+{
+    Project project;
+    project.Install();
+    IRateUsService& rateUs = project.container.Resolve<IRateUsService>();
+    auto warnings = testsupport::LoggedWarnings().size();
+    rateUs.ShowRateUs(); // no window system yet: dropped with a warning
+    EXPECT_EQ(testsupport::LoggedWarnings().size(), warnings + 1);
+
+    engine::GameObject& root = project.world.CreateObject("UICommon");
+    UISystem& uiSystem = root.AddComponent<UISystem>();
+    UICommonSceneInstaller& installer = root.AddComponent<UICommonSceneInstaller>();
+    installer.SetParts(&uiSystem, nullptr, nullptr);
+    project.container.Inject(installer);
+    installer.InstallBindings(project.container);
+
+    EXPECT_EQ(project.container.TryResolve<UISystem>(), &uiSystem);
+    EXPECT_EQ(project.container.TryResolve<ScreenAnnouncerSettings>(), &installer.AnnouncerSettings());
+    warnings = testsupport::LoggedWarnings().size();
+    rateUs.ShowRateUs();
+    EXPECT_EQ(testsupport::LoggedWarnings().size(), warnings);
 }
 
 TEST(ManagerTemplates, TheProjectsManagersAreMadeOnceUnderThePersistentRoot)
