@@ -1,6 +1,7 @@
 // The whole game booted on its real scenes, touched only through the input path: a press anywhere
 // on the main window's open ground starts the day, and the drag that follows drives the loader the
-// way the finger pulls at the speed of the player's truck-speed perk.
+// way the finger pulls at the speed of the player's truck-speed perk; steered into the drill's
+// loading area and left waiting there, it hands the controls to the drill and its window.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -15,10 +16,14 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/tween/TweenManager.h"
 #include "game/config/UpgradeSettings.h"
+#include "game/drilling/BoerController.h"
+#include "game/drilling/BoerTriggerArea.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/IUser.h"
+#include "game/settings/BuildingSettings.h"
 #include "game/shell/InGameDataContainer.h"
 #include "game/shell/LevelFlowController.h"
+#include "game/ui/BoerWindow.h"
 #include "game/ui/GameWindow.h"
 #include "game/ui/MainWindow.h"
 #include "game/ui/UISystem.h"
@@ -137,5 +142,39 @@ TEST(DayStartScene, APressAnywhereStartsTheDayAndTheDragDrivesTheLoaderAtThePerk
         day.Frames(1);
         EXPECT_EQ(started, 1);
     }
+}
+
+TEST(DayStartScene, WaitingInTheDrillsLoadingAreaHandsTheControlsToTheDrillAndShowsItsWindow)
+{
+    BootedDay day;
+    ASSERT_TRUE(day.UntilTheDayWaits());
+    auto* area = day.world.FindObjectOfType<game::BoerTriggerArea>();
+    ASSERT_NE(area, nullptr);
+    const engine::Vec3 target = area->GetTransform().Position();
+    engine::Transform& truck = day.data->PlayerController()->GetTransform();
+
+    // The finger steers: each frame it pulls from where it went down toward the loading area.
+    constexpr engine::Vec2 PRESS{540.0f, 700.0f};
+    day.input.InjectPointerDown(PRESS);
+    day.Frames(40);
+    bool arrived = false;
+    for (int frame = 0; frame < 900 && !arrived; ++frame)
+    {
+        const engine::Vec3 to = target - truck.Position();
+        const float distance = std::hypot(to.x, to.z);
+        arrived = distance < 1.0f; // well inside the area
+        const float pull = std::min(300.0f, 40.0f + distance * 60.0f);
+        day.input.InjectPointerMove(PRESS + engine::Vec2{to.x, to.z} / std::max(distance, 1e-3f) * pull);
+        day.Frames(1);
+    }
+    ASSERT_TRUE(arrived) << "the loader stopped at " << truck.Position().x << ", " << truck.Position().z;
+    day.input.InjectPointerUp(PRESS);
+    const float delay = day.root.Container().Resolve<game::BuildingSettings>().ActivationDelay;
+    day.Frames(static_cast<int>((delay + 1.0f) / FRAME));
+
+    EXPECT_EQ(day.data->PlayerState().Value(), game::PlayerStateType::Boer);
+    ASSERT_NE(day.data->CurrentBoer().Value(), nullptr);
+    EXPECT_TRUE(day.data->CurrentBoer().Value()->IsActive().Value());
+    EXPECT_TRUE(day.Showing<game::BoerWindow>());
 }
 } // namespace
