@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/look/EffectLooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Transform.h"
@@ -30,12 +31,14 @@ struct ItemLook
     const char* name;
     std::shared_ptr<engine::Mesh> mesh;
     std::shared_ptr<engine::Material> material;
+    bool sparkles = false; // gems glint on the belt and on the ground
 };
 
 void RegisterItem(engine::World& world, const ItemLook& look)
 {
+    std::shared_ptr<engine::Material> sparkle = look.sparkles ? EffectLooks::SparkleMaterial() : nullptr;
     world.Templates().Register(look.name,
-                               [look](engine::TemplateContext& ctx) -> engine::GameObject&
+                               [look, sparkle](engine::TemplateContext& ctx) -> engine::GameObject&
                                {
                                    engine::GameObject& object = ctx.world.CreateObject(look.name, ctx.parent);
                                    engine::RigidBodyDesc body;
@@ -45,6 +48,9 @@ void RegisterItem(engine::World& world, const ItemLook& look)
                                    // The wider trigger is what the loader picks up.
                                    object.AddComponent<engine::SphereCollider>(0.45f).SetTrigger(true);
                                    object.AddComponent<engine::MeshRenderer>(look.mesh, look.material);
+                                   if (look.sparkles)
+                                       EffectLooks::GemSparkle(ctx.world, object.GetTransform(), 0.2f,
+                                                               look.material->BaseColor(), sparkle);
                                    object.AddComponent<game::CreatedResource>();
                                    return object;
                                });
@@ -102,7 +108,8 @@ void EconomyTemplates::Register(engine::World& world)
                              engine::Primitives::Faceted(engine::Primitives::Sphere(0.16f, 3, 5)), "GemItem"),
                          engine::Material::Make({.name = "GemItem",
                                                  .baseColor = {0.95f, 0.1f, 0.32f, 1.0f},
-                                                 .emission = {0.3f, 0.02f, 0.08f, 1.0f}})});
+                                                 .emission = {0.3f, 0.02f, 0.08f, 1.0f}}),
+                         true});
     auto body =
         engine::Mesh::Make(engine::Primitives::RoundedBox({3.0f, 2.5f, 2.0f}, 0.2f, 2), "ConverterBody");
     auto belt = engine::Mesh::Make(engine::Primitives::Box({2.6f, 0.2f, 0.8f}), "ConveyorBelt");

@@ -24,6 +24,7 @@
 #include "game/shell/StaticBuildings.h"
 #include "game/shell/StaticConverter.h"
 #include "game/shell/StaticEnvironment.h"
+#include "game/shell/StaticEnvironmentInstaller.h"
 #include "game/shell/StaticMountain.h"
 #include "game/shell/StaticMuseum.h"
 #include "game/ui/SelfLoopedTweenController.h"
@@ -394,12 +395,11 @@ void StaticSiteScene::Build(engine::SceneContext& context, game::LevelEnvironmen
     if (AllBound<game::LevelSettings>(container))
         environmentObject.AddComponent<game::StaticMountain>().SetVisualConfigs(std::move(mountains));
 
-    // What the static scene's installer does: this day's objects replace the last day's.
+    // This day's objects replace the last day's in the project container before anything of
+    // this scene or the level scene is injected.
+    auto& installer = site.AddComponent<game::StaticEnvironmentInstaller>();
+    installer.Setup(&environmentController, &staticEnvironment, &staticBuildings);
     if (container)
-    {
-        container->Rebind<game::EnvironmentController>(environmentController);
-        container->Rebind<game::StaticEnvironment>(staticEnvironment);
-        container->Rebind<game::StaticBuildings>(staticBuildings);
-    }
+        installer.InstallBindings(*container);
 }
 } // namespace content

@@ -1,9 +1,10 @@
 #pragma once
 // The static scene of a day: the yard, the mountain with its corridor, the side rocks, fences,
 // paths and props, the buildings' fixed looks (converter, refuelling building, museum, mine plot,
-// upgrade stands, drill pad, gate) and the colliders that keep the loader on the site. It binds
-// the day's environment objects into the project container before its components are injected,
-// so that the level scene added after it finds this day's gate, side rocks and building marks.
+// upgrade stands, drill pad, gate) and the colliders that keep the loader on the site. Its
+// installer binds the day's environment objects into the project container before its components
+// are injected, so that the level scene added after it finds this day's gate, side rocks and
+// building marks.
 #include "game/shared/LevelEnvironmentType.h"
 #include "game/shared/MountainType.h"
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <numeric>
 
+#include "content/look/EffectLooks.h"
 #include "content/walls/RockMaterials.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -15,6 +16,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -172,6 +174,7 @@ struct WallAssets
     ShardMeshes shardMeshes;
     std::shared_ptr<engine::Mesh> stand;
     std::shared_ptr<engine::Mesh> gem;
+    std::shared_ptr<engine::Material> sparkle = EffectLooks::SparkleMaterial();
 };
 
 std::shared_ptr<const engine::SlabCut> CutFor(engine::World& world, const WallDesign& design)
@@ -194,7 +197,10 @@ void AddGem(engine::World& world, engine::Transform& parent, WallAssets& assets,
     body.useGravity = false;
     gem.AddComponent<engine::RigidBody>(body);
     gem.AddComponent<engine::SphereCollider>(GEM_RADIUS);
-    gem.AddComponent<engine::MeshRenderer>(assets.gem, assets.materials.Get(R::Gem));
+    const auto& gemMaterial = assets.materials.Get(R::Gem);
+    gem.AddComponent<engine::MeshRenderer>(assets.gem, gemMaterial);
+    EffectLooks::GemSparkle(world, gem.GetTransform(), GEM_RADIUS * 1.3f, gemMaterial->BaseColor(),
+                            assets.sparkle);
     gem.AddComponent<game::ConnectedExtractableResource>(
         R::Gem, std::vector<game::DestructibleExtractiveResource*>{holder});
 }
@@ -248,6 +254,9 @@ engine::GameObject& BuildWall(engine::TemplateContext& ctx, const WallDesign& de
     parts.Filter = &filter;
     parts.ActivePart = &active;
     parts.WallCollider = &wallCollider;
+    parts.CollapseDust =
+        &EffectLooks::CollapseDust(world, root.GetTransform(), SLAB_CENTER, WallTemplates::SLAB_SIZE,
+                                   assets.materials.Get(design.primary)->BaseColor());
     for (engine::Vec3 point : FOSSIL_POINTS)
     {
         engine::GameObject& marker = world.CreateObject("FossilPoint", &root.GetTransform());

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/fracture/FractureRoot.h"
 #include "engine/fracture/FractureShard.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/drilling/DestructibleExtractiveResource.h"
@@ -125,6 +126,8 @@ void Wall::OnWallDestroy()
     Destroyed.Raise(*this);
     if (_parts.WallCollider)
         _parts.WallCollider->SetEnabled(false);
+    if (_parts.CollapseDust)
+        _parts.CollapseDust->Play();
     if (_rigidbodyRoot)
         ReleaseShards(GetWorld(), *_rigidbodyRoot, _destructibleSettings, DestroyToken()).Forget();
     if (_hapticFeedbackManager)

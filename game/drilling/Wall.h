@@ -21,6 +21,7 @@ class Collider;
 class FractureRoot;
 class GameObject;
 class MeshRenderer;
+class ParticleSystem;
 } // namespace engine
 
 namespace game
@@ -30,10 +31,11 @@ class IDestructible;
 // The parts a wall template wires up.
 struct WallParts
 {
-    engine::GameObject* OptimizedPart = nullptr; // the whole wall, shown while not active
-    engine::MeshRenderer* Filter = nullptr;      // its renderer, which takes the row position's mesh
-    engine::GameObject* ActivePart = nullptr;    // the fractured wall with the pieces
-    engine::Collider* WallCollider = nullptr;    // blocks the machine until the wall collapses
+    engine::GameObject* OptimizedPart = nullptr;    // the whole wall, shown while not active
+    engine::MeshRenderer* Filter = nullptr;         // its renderer, which takes the row position's mesh
+    engine::GameObject* ActivePart = nullptr;       // the fractured wall with the pieces
+    engine::Collider* WallCollider = nullptr;       // blocks the machine until the wall collapses
+    engine::ParticleSystem* CollapseDust = nullptr; // the puff of dust as the wall comes down
     std::vector<WallFossilPointPreset> FossilPoints;
 };
 

@@ -74,6 +74,22 @@ struct DayRun
 
 constexpr int ROCKS_PER_GROUP = 3;
 
+// An object of the level scene that takes the static scene's three, as offer trucks do.
+class SiteProbe : public engine::Component
+{
+public:
+    void Construct(game::EnvironmentController* environment, game::StaticEnvironment* rocks,
+                   game::StaticBuildings* buildings)
+    {
+        Environment = environment;
+        Rocks = rocks;
+        Buildings = buildings;
+    }
+    game::EnvironmentController* Environment = nullptr;
+    game::StaticEnvironment* Rocks = nullptr;
+    game::StaticBuildings* Buildings = nullptr;
+};
+
 TEST(DaySites, TheTutorialDayStandsInTheDesertWithTheSmallMountain)
 {
     DayRun run;
@@ -110,6 +126,16 @@ TEST(DaySites, AWinterDayReplacesTheDesertAndRebindsItsObjects)
     auto* winterBuildings = run.root.Container().TryResolve<game::StaticBuildings>();
     EXPECT_NE(winterBuildings, desertBuildings);
     EXPECT_EQ(winterBuildings, run.world.FindObjectOfType<game::StaticBuildings>());
+
+    // An object injected after the winter scene loaded is given the winter site's three.
+    engine::GameObject& probeObject = run.world.CreateObject("Probe");
+    auto& probe = probeObject.AddComponent<SiteProbe>();
+    run.world.InjectTree(probeObject, run.root.Container());
+    EXPECT_EQ(probe.Environment, run.world.FindObjectOfType<game::EnvironmentController>());
+    EXPECT_EQ(probe.Rocks, run.world.FindObjectOfType<game::StaticEnvironment>());
+    EXPECT_EQ(probe.Buildings, winterBuildings);
+    EXPECT_NE(probe.Environment, nullptr);
+    EXPECT_NE(probe.Rocks, nullptr);
 }
 } // namespace
 } // namespace content

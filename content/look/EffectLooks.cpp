@@ -1,0 +1,105 @@
+#include "content/look/EffectLooks.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
+
+namespace content
+{
+namespace
+{
+using engine::Color;
+using engine::Vec3;
+
+// Glints: a few a second, each a quick flash that swells and fades.
+constexpr float SPARKLES_PER_SECOND = 2.5f;
+constexpr float SPARKLE_LIFETIME = 0.45f;
+constexpr float SPARKLE_SIZE = 0.11f;
+
+// The collapse: one big puff and a second, smaller one as the pieces land.
+constexpr int DUST_FIRST_PUFF = 28;
+constexpr int DUST_SECOND_PUFF = 14;
+constexpr float DUST_SECOND_PUFF_AT = 0.25f;
+constexpr float DUST_LIFETIME_MIN = 0.9f;
+constexpr float DUST_LIFETIME_MAX = 1.5f;
+
+Color Lighter(Color c, float towardWhite, float alpha)
+{
+    return {c.r + (1.0f - c.r) * towardWhite, c.g + (1.0f - c.g) * towardWhite,
+            c.b + (1.0f - c.b) * towardWhite, alpha};
+}
+} // namespace
+
+std::shared_ptr<engine::Material> EffectLooks::SparkleMaterial()
+{
+    return engine::Material::Make({.name = "Site/Sparkle",
+                                   .baseColor = {1.0f, 1.0f, 1.0f, 1.0f},
+                                   .emission = {1.0f, 1.0f, 1.0f, 1.0f},
+                                   .transparent = true,
+                                   .unlit = true});
+}
+
+engine::ParticleSystem& EffectLooks::GemSparkle(engine::World& world, engine::Transform& gem, float gemRadius,
+                                                Color tint, std::shared_ptr<engine::Material> material)
+{
+    engine::ParticleSystemDesc desc;
+    desc.looping = true;
+    desc.playOnAwake = true;
+    desc.duration = 1.0f;
+    desc.maxParticles = 8;
+    desc.rateOverTime = SPARKLES_PER_SECOND;
+    desc.startLifetime = {SPARKLE_LIFETIME * 0.7f, SPARKLE_LIFETIME};
+    desc.startSpeed = {0.05f, 0.2f};
+    desc.startSize = {SPARKLE_SIZE * 0.7f, SPARKLE_SIZE};
+    desc.gravityModifier = 0.0f;
+    desc.spinSpeed = 360.0f;
+    desc.shape = engine::ParticleShape::Sphere;
+    desc.shapeRadius = gemRadius * 1.1f;
+    desc.sizeStart = 0.4f;
+    desc.sizeEnd = 1.2f;
+    desc.colorStart = Lighter(tint, 0.75f, 1.0f);
+    desc.colorEnd = Lighter(tint, 0.9f, 0.0f);
+    desc.simulationSpace = engine::ParticleSimulationSpace::Local;
+    engine::GameObject& object = world.CreateObject("Sparkle", &gem);
+    auto& sparkle = object.AddComponent<engine::ParticleSystem>(desc);
+    sparkle.SetMaterial(std::move(material));
+    return sparkle;
+}
+
+engine::ParticleSystem& EffectLooks::CollapseDust(engine::World& world, engine::Transform& wall,
+                                                  Vec3 localCentre, Vec3 wallSize, Color rockColor)
+{
+    engine::ParticleSystemDesc desc;
+    desc.looping = false;
+    desc.duration = 1.0f;
+    desc.maxParticles = DUST_FIRST_PUFF + DUST_SECOND_PUFF;
+    desc.bursts = {{.time = 0.0f, .minCount = DUST_FIRST_PUFF, .maxCount = DUST_FIRST_PUFF},
+                   {.time = DUST_SECOND_PUFF_AT, .minCount = DUST_SECOND_PUFF, .maxCount = DUST_SECOND_PUFF}};
+    desc.startLifetime = {DUST_LIFETIME_MIN, DUST_LIFETIME_MAX};
+    desc.startSpeed = {1.0f, 2.6f};
+    const float span = std::max(wallSize.x, wallSize.y);
+    desc.startSize = {span * 0.16f, span * 0.26f};
+    desc.gravityModifier = -0.02f; // the cloud hangs and drifts up a little
+    desc.drag = 2.2f;
+    desc.spinSpeed = 60.0f;
+    desc.shape = engine::ParticleShape::Sphere;
+    desc.shapeRadius = span * 0.45f;
+    desc.sizeStart = 0.6f;
+    desc.sizeEnd = 1.5f;
+    desc.colorStart = Lighter(rockColor, 0.55f, 0.8f);
+    desc.colorEnd = Lighter(rockColor, 0.75f, 0.0f);
+    desc.simulationSpace = engine::ParticleSimulationSpace::World;
+    engine::GameObject& object = world.CreateObject("CollapseDust", &wall);
+    // Low on the wall: the cloud rolls out along the ground where the pieces land.
+    object.GetTransform().SetLocalPosition(localCentre + Vec3{0.0f, -wallSize.y * 0.3f, 0.0f});
+    auto& dust = object.AddComponent<engine::ParticleSystem>(desc);
+    dust.SetMaterial(engine::Material::Make({.name = "Site/CollapseDust",
+                                             .baseColor = {1.0f, 1.0f, 1.0f, 1.0f},
+                                             .transparent = true,
+                                             .unlit = true}));
+    return dust;
+}
+} // namespace content
