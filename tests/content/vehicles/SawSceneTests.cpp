@@ -1,9 +1,11 @@
 // The saw and its cutting zone on the shipped drill, against real walls: the hit pace, the damage
-// of a hit and its upgrade, the model per saw stage and the size upgrade, hard rock and easing.
+// of a hit and its upgrade, the model per saw stage and the size upgrade, hard rock and easing, and
+// the stone chips thrown while it cuts.
 #include <gtest/gtest.h>
 
 #include "engine/fracture/FractureRoot.h"
 #include "engine/fracture/FractureShard.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/drilling/BoerSawModel.h"
 #include "game/drilling/IDestructible.h"
 #include "game/drilling/Saw.h"
@@ -113,5 +115,42 @@ TEST(SawScene, HardRockIsDecidedByHitsNeededWithTheCurrentSaw)
     // With the first saw (damage 500): granite needs 6 hits, sandstone 15 (14 or more is hard).
     EXPECT_FALSE(saw->IsHardDrill(game::ExtractiveResourceType::Granite_1));
     EXPECT_TRUE(saw->IsHardDrill(game::ExtractiveResourceType::Sandstone_1));
+}
+
+TEST(SawScene, StoneChipsFlyFromTheSawWhileTheFingerIsDownAndSettleAfterRelease)
+{
+    DrillDay d;
+    d.Board();
+    game::Saw* saw = d.boer->GetSaw();
+    std::vector<engine::ParticleSystem*> chips =
+        saw->Owner().GetComponentsInChildren<engine::ParticleSystem>(true);
+    ASSERT_FALSE(chips.empty());
+    auto flying = [&chips]
+    {
+        std::size_t count = 0;
+        for (engine::ParticleSystem* system : chips)
+            count += system->ParticleCount();
+        return count;
+    };
+    EXPECT_EQ(flying(), 0u) << "a driven saw with the finger up throws nothing";
+
+    d.day.input.InjectPointerDown(FINGER);
+    d.day.Frames(5);
+    EXPECT_EQ(flying(), 0u) << "the chips start a moment after the saw bites";
+    d.day.Seconds(1.0f);
+    EXPECT_GT(flying(), 20u);
+    // Thrown from the saw's face, not from somewhere else on the site.
+    const engine::Vec3 at = saw->GetTransform().Position();
+    for (engine::ParticleSystem* system : chips)
+        for (const engine::Particle& p : system->Particles())
+        {
+            const engine::Vec3 world =
+                engine::Vec3(system->SimulationToWorld() * engine::Vec4(p.position, 1.0f));
+            EXPECT_LT(glm::length(world - at), 6.0f);
+        }
+
+    d.day.Release(FINGER);
+    d.day.Seconds(1.0f);
+    EXPECT_EQ(flying(), 0u);
 }
 } // namespace
