@@ -1,5 +1,6 @@
 #include "content/boot/BootScene.h"
 
+#include "content/ui/UiLook.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasScaler.h"
@@ -19,13 +20,20 @@ using engine::ui::CanvasGroup;
 using engine::ui::Image;
 using engine::ui::RectTransform;
 
-// Designer values of the loading screen (canvas units on the 1080 x 1920 design screen).
+// Designer values of the loading screen (canvas units on the 1080 x 1920 design screen): a bright
+// sky over warm sand, the game's name in gold, and a rounded gold bar low on the screen.
 const engine::Vec2 DESIGN_RESOLUTION{1080.0f, 1920.0f};
-const engine::Color BACKDROP_COLOR = engine::Color::FromHex(0x2B1E16); // dark quarry brown
-const engine::Color TRACK_COLOR = engine::Color::FromHex(0x5A4334);
-const engine::Color FILL_COLOR = engine::Color::FromHex(0xF2B640); // warm coin gold
-const engine::Vec2 BAR_SIZE{720.0f, 44.0f};
-const engine::Vec2 BAR_POSITION{0.0f, -620.0f}; // below the screen's centre
+constexpr int SORTING_ORDER = 100; // above the interface, which is up before the loading screen fades
+const engine::Color SKY_TOP = engine::Color::FromHex(0x59B7F0);
+const engine::Color SKY_LOW = engine::Color::FromHex(0xBFE6FA);
+const engine::Color SAND_TOP = engine::Color::FromHex(0xF2C98A);
+const engine::Color SAND_LOW = engine::Color::FromHex(0xE0A85E);
+const engine::Color TRACK_COLOR = engine::Color::FromHex(0x7A5336);
+const engine::Color FILL_COLOR = engine::Color::FromHex(0xFFC93C); // warm coin gold
+const engine::Color TITLE_COLOR = engine::Color::FromHex(0xFFD75A);
+const engine::Vec2 BAR_SIZE{720.0f, 56.0f};
+const engine::Vec2 BAR_POSITION{0.0f, 420.0f}; // above the bottom edge
+constexpr float BAR_INSET = 8.0f;              // the gold sits inside the track
 
 engine::GameObject& Layer(engine::World& world, engine::Transform& parent, const char* name)
 {
@@ -35,37 +43,58 @@ engine::GameObject& Layer(engine::World& world, engine::Transform& parent, const
     return layer;
 }
 
-Image& Bar(engine::World& world, engine::Transform& parent, const char* name, engine::Color color)
+// Sky down to the horizon, sand below it, each a soft vertical gradient.
+void Backdrop(UiLook& look, engine::GameObject& layer)
 {
-    engine::GameObject& object = world.CreateObject(name, &parent);
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta(BAR_SIZE);
-    rect.SetAnchoredPosition(BAR_POSITION);
-    Image& image = object.AddComponent<Image>();
-    image.SetColor(color);
-    return image;
+    Image& sky = look.Panel("Sky", layer, {0.5f, 1.0f}, {0.0f, 0.0f}, {DESIGN_RESOLUTION.x, 1100.0f}, SKY_LOW,
+                            0.0f, false);
+    sky.SetGradientTop(SKY_TOP);
+    Image& sand = look.Panel("Sand", layer, {0.5f, 0.0f}, {0.0f, 0.0f}, {DESIGN_RESOLUTION.x, 830.0f},
+                             SAND_LOW, 0.0f, false);
+    sand.SetGradientTop(SAND_TOP);
+}
+
+void Title(UiLook& look, engine::GameObject& layer)
+{
+    look.Icon("Coin", layer, {0.5f, 0.5f}, {-170.0f, 430.0f}, 190.0f, engine::ui::IconType::Coin);
+    look.Icon("Gem", layer, {0.5f, 0.5f}, {170.0f, 430.0f}, 170.0f, engine::ui::IconType::Gem);
+    look.Text("Title", layer, {0.5f, 0.5f}, {0.0f, 220.0f}, {960.0f, 200.0f}, "Quarry Day", 150.0f,
+              TITLE_COLOR);
+    look.Text("Tagline", layer, {0.5f, 0.5f}, {0.0f, 90.0f}, {900.0f, 80.0f}, "挖矿 · 运石 · 换金币", 54.0f,
+              engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+}
+
+Image& ProgressBar(UiLook& look, engine::GameObject& layer)
+{
+    look.Panel("Track", layer, {0.5f, 0.0f}, BAR_POSITION, BAR_SIZE, TRACK_COLOR, BAR_SIZE.y * 0.5f);
+    Image& fill =
+        look.Panel("Fill", layer, {0.5f, 0.0f}, BAR_POSITION, BAR_SIZE - engine::Vec2{2.0f * BAR_INSET},
+                   FILL_COLOR, (BAR_SIZE.y - 2.0f * BAR_INSET) * 0.5f, false);
+    fill.SetGradientTop(engine::Color::FromHex(0xFFE58A));
+    fill.SetType(engine::ui::ImageType::Filled);
+    fill.SetFillMethod(engine::ui::FillMethod::Horizontal);
+    fill.SetFillAmount(0.0f);
+    look.Text("Loading", layer, {0.5f, 0.0f}, BAR_POSITION + engine::Vec2{0.0f, -90.0f}, {600.0f, 70.0f},
+              "加载中…", 48.0f, engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    return fill;
 }
 
 void Build(engine::SceneContext& context)
 {
     engine::World& world = context.world;
+    UiLook look(world);
     engine::GameObject& screen = world.CreateObject("LoadingScreen");
     screen.AddComponent<RectTransform>();
-    screen.AddComponent<engine::ui::Canvas>();
+    screen.AddComponent<engine::ui::Canvas>().SetSortingOrder(SORTING_ORDER);
     auto& scaler = screen.AddComponent<engine::ui::CanvasScaler>();
     scaler.SetReferenceResolution(DESIGN_RESOLUTION);
 
     // Two layers fade one after the other: first the bar, then the backdrop that hides the day.
     engine::GameObject& backdrop = Layer(world, screen.GetTransform(), "Backdrop");
-    Image& backdropImage = backdrop.AddComponent<Image>();
-    backdropImage.SetColor(BACKDROP_COLOR);
+    Backdrop(look, backdrop);
+    Title(look, backdrop);
     engine::GameObject& bar = Layer(world, screen.GetTransform(), "ProgressBar");
-    Bar(world, bar.GetTransform(), "Track", TRACK_COLOR);
-    Image& fill = Bar(world, bar.GetTransform(), "Fill", FILL_COLOR);
-    fill.SetType(engine::ui::ImageType::Filled);
-    fill.SetFillMethod(engine::ui::FillMethod::Horizontal);
-    fill.SetFillAmount(0.0f);
+    Image& fill = ProgressBar(look, bar);
 
     auto& startup = screen.AddComponent<game::StartupManager>();
     startup.SetLoadingScreen(&fill, {bar.GetComponent<CanvasGroup>(), backdrop.GetComponent<CanvasGroup>()},
