@@ -38,6 +38,8 @@ public:
 
     const engine::IReadOnlyReactiveCollection<Fuel*>& Fuels() const { return _fuels; }
     int MaxBarrelCount() const;
+    // Seconds to restore one barrel at the player's upgrade level.
+    float RestoreTime() const;
     IBackpack* BackpackToDelivery() const;
     bool IsRestoring() const { return _token.has_value(); }
 
@@ -58,7 +60,6 @@ private:
     engine::Task<> SpawnFuelAsync(engine::CancellationToken token);
     void OnFuelChanged();
     void TryCollectFuelBarrel();
-    float RestoreTime() const;
 
     engine::ReactiveCollection<Fuel*> _fuels;
     SubscriptionContainer _container;

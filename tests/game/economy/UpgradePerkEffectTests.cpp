@@ -1,11 +1,14 @@
 // A level bought in the upgrade window reaches the thing the perk improves at once: the loader's
-// speed and rock capacity, the saw's damage and size, the drill's tank, the barrels of the refuelling
-// building and the fuel in each.
+// speed, rock capacity and barrel slots, the saw's damage and size, the drill's tank, the barrels of
+// the refuelling building, how fast they come back and the fuel in each, the mine's output stack
+// and the rickshaw's load.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/physics/RigidBody.h"
 #include "game/drilling/BoerController.h"
@@ -34,6 +37,34 @@ void BuyWithCoins(UpgradeRun& run, UpgradeGroupType group, UpgradePerkType perk)
     run.Row(perk).PriceButton()->Click();
 }
 
+// A carrier made in the run and woken with the run's container.
+template <class T, class... Args> T& Carrier(UpgradeRun& run, Args&&... args)
+{
+    run.world.BeginBuild();
+    T& carrier = run.world.CreateObject("Carrier").AddComponent<T>(std::forward<Args>(args)...);
+    run.world.EndBuild(&run.container);
+    carrier.Init();
+    return carrier;
+}
+
+// How much rock a carrier of the run takes.
+template <class T> std::function<float()> Capacity(UpgradeRun& run)
+{
+    T& carrier = Carrier<T>(run);
+    return [&carrier] { return static_cast<float>(carrier.ResourceContainer()->Capacity()); };
+}
+
+// The refuelling building of the run, read through `read`.
+std::function<float()> Refueling(UpgradeRun& run, float (*read)(const RefuelingBuilding&))
+{
+    auto settings = std::make_shared<RefuelingBuildingSettings>();
+    run.container.BindInstance(*settings);
+    run.world.BeginBuild();
+    auto& building = run.world.CreateObject("Refueling").AddComponent<RefuelingBuilding>();
+    run.world.EndBuild(&run.container);
+    return [&building, settings, read] { return read(building); };
+}
+
 TEST(UpgradePerkEffects, EachBoughtLevelReachesItsSubject)
 {
     struct Case
@@ -43,17 +74,28 @@ TEST(UpgradePerkEffects, EachBoughtLevelReachesItsSubject)
         UpgradePerkType perk;
         // Places the subject in the run and answers how it reads the perk's value.
         std::function<std::function<float()>(UpgradeRun&)> attach;
+        // What the subject reads at a level, when not the perk's value there.
+        std::function<float(int level)> atLevel = nullptr;
+        int levelsBought = 3;
     };
     const std::vector<Case> cases{
         {"loader capacity", UpgradeGroupType::Truck, UpgradePerkType::LadleCapacity,
+         [](UpgradeRun& run) { return Capacity<PlayerBackpack>(run); }},
+        {"loader barrel slots", UpgradeGroupType::Truck, UpgradePerkType::TruckBarrelCapacity,
          [](UpgradeRun& run) -> std::function<float()>
          {
-             run.world.BeginBuild();
-             auto& backpack = run.world.CreateObject("Loader").AddComponent<PlayerBackpack>();
-             run.world.EndBuild(&run.container);
-             backpack.Init();
-             return [&backpack] { return static_cast<float>(backpack.ResourceContainer()->Capacity()); };
-         }},
+             // One slot layout per level: one barrel, then two.
+             std::vector<BackpackFuelPlace> layouts(2);
+             layouts[0].Presets.resize(1);
+             layouts[1].Presets.resize(2);
+             auto& loader = Carrier<PlayerBackpack>(run, layouts);
+             return [&loader] { return static_cast<float>(loader.FuelContainer()->FreePlaceCount()); };
+         },
+         [](int level) { return static_cast<float>(level + 1); }, 1},
+        {"mine output stack", UpgradeGroupType::Mine, UpgradePerkType::MineCapacity,
+         [](UpgradeRun& run) { return Capacity<MineBackpack>(run); }},
+        {"rickshaw load", UpgradeGroupType::Rickshaw, UpgradePerkType::RickshawCapacity,
+         [](UpgradeRun& run) { return Capacity<RickshawBackpack>(run); }},
         {"loader speed", UpgradeGroupType::Truck, UpgradePerkType::TruckSpeed,
          [](UpgradeRun& run) -> std::function<float()>
          {
@@ -99,14 +141,14 @@ TEST(UpgradePerkEffects, EachBoughtLevelReachesItsSubject)
              return [&drill] { return drill.FuelCapacity(); };
          }},
         {"barrels waiting", UpgradeGroupType::RefuelingBuilding, UpgradePerkType::BarrelSpawnAmount,
-         [](UpgradeRun& run) -> std::function<float()>
+         [](UpgradeRun& run)
          {
-             auto settings = std::make_shared<RefuelingBuildingSettings>();
-             run.container.BindInstance(*settings);
-             run.world.BeginBuild();
-             auto& building = run.world.CreateObject("Refueling").AddComponent<RefuelingBuilding>();
-             run.world.EndBuild(&run.container);
-             return [&building, settings] { return static_cast<float>(building.MaxBarrelCount()); };
+             return Refueling(run, [](const RefuelingBuilding& building)
+                              { return static_cast<float>(building.MaxBarrelCount()); });
+         }},
+        {"barrel restore time", UpgradeGroupType::RefuelingBuilding, UpgradePerkType::BarrelRestoreTime,
+         [](UpgradeRun& run) {
+             return Refueling(run, [](const RefuelingBuilding& building) { return building.RestoreTime(); });
          }},
         {"barrel fuel", UpgradeGroupType::RefuelingBuilding, UpgradePerkType::BarrelFuelCapacity,
          [](UpgradeRun& run) -> std::function<float()>
@@ -124,11 +166,13 @@ TEST(UpgradePerkEffects, EachBoughtLevelReachesItsSubject)
         const std::function<float()> read = c.attach(run);
         const auto expected = [&](int level)
         {
+            if (c.atLevel)
+                return c.atLevel(level);
             const float value = run.upgradeSettings.GetPerkValue(c.group, c.perk, level);
             return c.perk == UpgradePerkType::SawDamage ? std::trunc(value) : value;
         };
         EXPECT_FLOAT_EQ(read(), expected(0)) << c.subject;
-        for (int level = 1; level <= 3; ++level)
+        for (int level = 1; level <= c.levelsBought; ++level)
         {
             BuyWithCoins(run, c.group, c.perk);
             ASSERT_EQ(run.user->GetUpgradeLevel(c.perk), level) << c.subject;
