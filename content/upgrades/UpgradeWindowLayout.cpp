@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/upgrades/UpgradeIconPainter.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
@@ -35,6 +37,8 @@ const Color GREEN{0.35f, 0.74f, 0.30f, 1.0f};
 const Color GREEN_TOP{0.55f, 0.86f, 0.42f, 1.0f};
 const Color RED{0.87f, 0.30f, 0.25f, 1.0f};
 const Color BLUE{0.24f, 0.52f, 0.88f, 1.0f};
+const Color ORANGE{0.96f, 0.55f, 0.15f, 1.0f};
+const Color PURPLE{0.56f, 0.36f, 0.86f, 1.0f};
 const Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 const Color OUTLINE{0.16f, 0.10f, 0.05f, 0.85f};
 const Color TAB_IDLE{0.30f, 0.28f, 0.27f, 1.0f};
@@ -42,6 +46,10 @@ const Color PIP_LIT{0.38f, 0.80f, 0.32f, 1.0f};
 const Color PIP_DARK{0.42f, 0.36f, 0.30f, 0.35f};
 const Color SHADOW{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr float PIP_STEP = 26.0f;
+// Distances from the top of the screen to the tops of the header, the tab strip and the first card.
+constexpr float HEADER_Y = 185.0f;
+constexpr float TABS_Y = 340.0f;
+constexpr float PERKS_Y = 560.0f;
 
 GameObject& Element(engine::World& world, engine::Transform* parent, const std::string& name, Vec2 anchor,
                     Vec2 position, Vec2 size)
@@ -145,8 +153,8 @@ game::UICurrencyElement& PriceDisplay(engine::World& world, GameObject& button,
     parts.currencyGroup = &Group(world, display, "CurrencyGroup");
     parts.currencyImage =
         &Icon(world, *parts.currencyGroup, "Currency", {0.0f, 0.5f}, {22.0f, 4.0f}, 76.0f, IconType::Coin);
-    parts.currencyLabel = &Text(world, *parts.currencyGroup, "Cost", {1.0f, 0.5f}, {-18.0f, 4.0f},
-                                {180.0f, 90.0f}, "0", 56.0f, WHITE, HorizontalAlign::Center, true);
+    parts.currencyLabel = &Text(world, *parts.currencyGroup, "Cost", {1.0f, 0.5f}, {-14.0f, 4.0f},
+                                {168.0f, 90.0f}, "0", 56.0f, WHITE, HorizontalAlign::Center, true);
     parts.adsGroup = &Group(world, display, "AdsGroup");
     parts.adsAvailable = &Group(world, *parts.adsGroup, "Ready");
     Icon(world, *parts.adsAvailable, "Play", {0.0f, 0.5f}, {22.0f, 4.0f}, 76.0f, IconType::Play);
@@ -171,6 +179,7 @@ game::UIUniversalButton& PriceButton(engine::World& world, GameObject& card)
     game::UICurrencyElement& display = PriceDisplay(world, button.Owner(), currencyIcon);
     auto& priceButton = button.Owner().AddComponent<game::UIUniversalButton>();
     priceButton.SetParts(&button, &display, currencyIcon);
+    priceButton.SetFace(button.Owner().GetComponent<engine::ui::Image>(), {GREEN, PURPLE, ORANGE, GREEN});
     return priceButton;
 }
 
@@ -244,7 +253,8 @@ GameObject& BuildTab(engine::TemplateContext& context)
                                     "", 34.0f, INK, HorizontalAlign::Center, false);
     auto& tab = object.AddComponent<game::UITab>();
     tab.SetParts(&button, &active, &disabled, &label, &image);
-    tab.SetColors(INK, {0.82f, 0.78f, 0.72f, 1.0f});
+    // The pictures keep their own colours on the lit tab and fade on the others.
+    tab.SetColors(WHITE, {0.70f, 0.68f, 0.66f, 0.75f});
     return object;
 }
 } // namespace
@@ -258,24 +268,27 @@ void UpgradeWindowLayout::RegisterTemplates(engine::World& world)
 
 game::UpgradeWindow& UpgradeWindowLayout::Build(engine::World& world, engine::GameObject& windowsContainer)
 {
+    if (auto* canvases = world.Service<engine::ui::CanvasSystem>())
+        UpgradeIconPainter::Register(canvases->Atlas());
     GameObject& root = world.CreateObject("UpgradeWindow", &windowsContainer.GetTransform());
     root.AddComponent<engine::ui::RectTransform>().Stretch();
     auto& sheet = root.AddComponent<engine::ui::Image>();
     sheet.SetColor(SHEET);
 
-    Text(world, root, "Title", {0.5f, 1.0f}, {0.0f, -90.0f}, {600.0f, 110.0f}, "UPGRADES", 84.0f, GOLD,
-         HorizontalAlign::Center, true);
-    game::BounceButton& close = Button(world, root, "Close", {1.0f, 1.0f}, {-50.0f, -80.0f}, {130.0f, 130.0f},
-                                       RED, {0.96f, 0.45f, 0.38f, 1.0f});
+    // The header sits under the currency bar, which is drawn over every window.
+    Text(world, root, "Title", {0.5f, 1.0f}, {0.0f, -HEADER_Y - 10.0f}, {560.0f, 110.0f}, "UPGRADES", 84.0f,
+         GOLD, HorizontalAlign::Center, true);
+    game::BounceButton& close = Button(world, root, "Close", {1.0f, 1.0f}, {-50.0f, -HEADER_Y},
+                                       {130.0f, 130.0f}, RED, {0.96f, 0.45f, 0.38f, 1.0f});
     Icon(world, close.Owner(), "Cross", {0.5f, 0.5f}, {0.0f, 0.0f}, 70.0f, IconType::Cross);
-    game::BounceButton& settings = Button(world, root, "Settings", {0.0f, 1.0f}, {50.0f, -80.0f},
+    game::BounceButton& settings = Button(world, root, "Settings", {0.0f, 1.0f}, {50.0f, -HEADER_Y},
                                           {130.0f, 130.0f}, BLUE, {0.42f, 0.68f, 0.96f, 1.0f});
     Icon(world, settings.Owner(), "Gear", {0.5f, 0.5f}, {0.0f, 0.0f}, 76.0f, IconType::Gear);
 
     GameObject& tabs =
-        Element(world, &root.GetTransform(), "Tabs", {0.5f, 1.0f}, {0.0f, -250.0f}, {1040.0f, 180.0f});
+        Element(world, &root.GetTransform(), "Tabs", {0.5f, 1.0f}, {0.0f, -TABS_Y}, {1040.0f, 180.0f});
     GameObject& perks =
-        Element(world, &root.GetTransform(), "Perks", {0.5f, 1.0f}, {0.0f, -480.0f}, {980.0f, 1300.0f});
+        Element(world, &root.GetTransform(), "Perks", {0.5f, 1.0f}, {0.0f, -PERKS_Y}, {980.0f, 1300.0f});
 
     auto& window = root.AddComponent<game::UpgradeWindow>();
     window.SetParts(&close, &perks, &tabs, &settings);

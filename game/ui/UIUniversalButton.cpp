@@ -34,7 +34,25 @@ void UIUniversalButton::Setup(const PriceData& priceData, std::function<void()> 
         _currencyIcon->SetIcon(IconOf(priceData.Type));
     if (_currencyElement)
         _currencyElement->Setup(priceData);
+    PaintFace(priceData.Type);
     Owner().SetActive(true);
+}
+
+void UIUniversalButton::PaintFace(CurrencyType type)
+{
+    if (!_face)
+        return;
+    engine::Color color = _faceColors.free;
+    if (type == CurrencyType::Coin)
+        color = _faceColors.coin;
+    else if (type == CurrencyType::Gem)
+        color = _faceColors.gem;
+    else if (type == CurrencyType::Ads)
+        color = _faceColors.ads;
+    _face->SetColor(color);
+    constexpr float LIGHTER = 0.3f;
+    _face->SetGradientTop({color.r + (1.0f - color.r) * LIGHTER, color.g + (1.0f - color.g) * LIGHTER,
+                           color.b + (1.0f - color.b) * LIGHTER, color.a});
 }
 
 void UIUniversalButton::Hide()

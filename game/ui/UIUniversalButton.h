@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "game/shared/PriceData.h"
 
 namespace engine::ui
@@ -37,12 +38,31 @@ public:
         _currencyIcon = currencyIcon;
     }
 
+    // The face's colour for each way of paying, so a glance tells coins, gems and adverts apart.
+    struct FaceColors
+    {
+        engine::Color coin;
+        engine::Color gem;
+        engine::Color ads;
+        engine::Color free;
+    };
+    // Scene building: the face (its lower colour; the top of its gradient is a lighter shade).
+    void SetFace(engine::ui::Image* face, const FaceColors& colors)
+    {
+        _face = face;
+        _faceColors = colors;
+    }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void PaintFace(CurrencyType type);
+
     engine::ui::Button* _button = nullptr;
+    engine::ui::Image* _face = nullptr;
+    FaceColors _faceColors{};
     UICurrencyElement* _currencyElement = nullptr;
     engine::ui::Image* _currencyIcon = nullptr;
     std::function<void()> _action;
