@@ -22,6 +22,12 @@ void SettingsAssets::Load(const std::string& folder)
     nlohmann::json loading = SettingsJson::LoadAsset(folder, LoadingSettings::ASSET_NAME);
     if (loading.is_object())
         Loading.ReadJson(loading);
+    nlohmann::json mine = SettingsJson::LoadAsset(folder, MineSettings::ASSET_NAME);
+    if (mine.is_object())
+        Mine.ReadJson(mine);
+    nlohmann::json exhibit = SettingsJson::LoadAsset(folder, ExhibitSettings::ASSET_NAME);
+    if (exhibit.is_object())
+        Exhibit.ReadJson(exhibit);
     nlohmann::json shop = SettingsJson::LoadAsset(folder, ShopSettings::ASSET_NAME);
     if (shop.is_object())
         Shop.ReadJson(shop);
@@ -48,6 +54,7 @@ void SettingsAssets::Bind(engine::di::Container& container)
     container.BindInstance(Wall);
     container.BindInstance(Mine);
     container.BindInstance(Museum);
+    container.BindInstance(Exhibit);
     container.BindInstance(Truck);
     container.BindInstance(Tnt);
     container.BindInstance(Building);

@@ -10,6 +10,7 @@
 #include "game/economy/RefuelingBuildingSettings.h"
 #include "game/meta/ShopSettings.h"
 #include "game/meta/SkinSettings.h"
+#include "game/museum/ExhibitSettings.h"
 #include "game/player/TntSettings.h"
 #include "game/player/TruckSettings.h"
 #include "game/settings/BoerSettings.h"
@@ -49,6 +50,7 @@ public:
     WallSettings Wall;
     MineSettings Mine;
     MuseumSettings Museum;
+    ExhibitSettings Exhibit;
     TruckSettings Truck;
     TntSettings Tnt;
     BuildingSettings Building;

@@ -11,6 +11,7 @@
 #include "game/infrastructure/PooledCurrencySettings.h"
 #include "game/meta/Consumable.h"
 #include "game/meta/SkinContainer.h"
+#include "game/mines/MineController.h"
 #include "game/museum/ExhibitController.h"
 #include "game/progress/IPreferenceStore.h"
 #include "game/progress/LoadStorageDataCommand.h"
@@ -74,6 +75,7 @@ void ProjectContextInstaller::InstallControllers(engine::di::Container& containe
     container.Bind<LevelFlowController>();
     container.Bind<InGameDataContainer>();
     container.Bind<ExhibitController>();
+    container.Bind<MineController>();
 }
 
 void ProjectContextInstaller::InstallTemplates(engine::di::Container& container)

@@ -13,6 +13,7 @@
 #include "game/infrastructure/PoolManager.h"
 #include "game/meta/Consumable.h"
 #include "game/meta/SkinContainer.h"
+#include "game/mines/MineController.h"
 #include "game/museum/ExhibitController.h"
 #include "game/progress/CurrencyHelper.h"
 #include "game/progress/MemoryPreferenceStore.h"
@@ -183,7 +184,8 @@ TEST(ProjectInstall, ProjectObjectsStartAndStopInTheirBindingOrder)
 {
     Project project;
     project.Install();
-    const std::vector<std::string> starting = {typeid(ExhibitController).name(), typeid(SkinContainer).name(),
+    const std::vector<std::string> starting = {typeid(ExhibitController).name(),
+                                               typeid(MineController).name(), typeid(SkinContainer).name(),
                                                typeid(Consumable).name(), typeid(User).name()};
     EXPECT_EQ(Only(project.container.InitializedTypes(), starting), starting);
     project.container.Dispose();
