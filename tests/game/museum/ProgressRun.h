@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "game/config/DefaultRemoteConfigService.h"
+#include "game/config/ResourceSettings.h"
+#include "game/config/UpgradeSettings.h"
 #include "game/mines/MineController.h"
 #include "game/museum/ExhibitController.h"
 #include "game/museum/ExhibitSettings.h"
@@ -41,6 +43,8 @@ struct ProgressRun
     SawSettings sawSettings;
     WallSettings wallSettings;
     ExhibitSettings exhibitSettings;
+    ResourceSettings resourceSettings = ResourceSettings::LoadBuiltIn();
+    UpgradeSettings upgradeSettings = UpgradeSettings::LoadBuiltIn();
     User* user = nullptr;
     MineController* mine = nullptr;
     ExhibitController* exhibits = nullptr;
@@ -60,6 +64,8 @@ struct ProgressRun
         container.BindInstance(sawSettings);
         container.BindInstance(wallSettings);
         container.BindInstance(exhibitSettings);
+        container.BindInstance(resourceSettings);
+        container.BindInstance(upgradeSettings);
         container.BindInstance(levelFlow);
         container.BindInstance(dataContainer);
         container.Bind<ExhibitController>();
