@@ -1,10 +1,14 @@
-// The upgrade stands: driving on opens the window with the stand's tabs, driving off returns to
-// the game, and a stand just left stays deaf for half a second.
+// The upgrade stands: driving on opens the window with the stand's tabs and frames the camera on the
+// stand, driving off returns to the game and the camera to the loader, and a stand just left stays
+// deaf for half a second.
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
 #include "game/economy/MineUpgradeBuilding.h"
 #include "game/economy/RefuelingUpgradeBuilding.h"
 #include "game/economy/UpgradeBuilding.h"
+#include "game/player/CameraController.h"
+#include "game/player/CameraStates.h"
 #include "tests/game/economy/UpgradeTestRun.h"
 
 namespace game
@@ -16,9 +20,21 @@ using upgradetest::UpgradeRun;
 struct StandRun : UpgradeRun
 {
     engine::GameObject& site = world.CreateObject("Site");
+    // The camera rig's framing requests, as the stands leave them.
+    engine::Animator& rig = site.AddComponent<engine::Animator>();
+    CameraController& camera = Camera();
     UpgradeBuilding& stand = Stand<UpgradeBuilding>();
     RefuelingUpgradeBuilding& refuelingStand = Stand<RefuelingUpgradeBuilding>();
     MineUpgradeBuilding& mineStand = Stand<MineUpgradeBuilding>();
+
+    CameraController& Camera()
+    {
+        auto& controller = site.AddComponent<CameraController>();
+        controller.Setup(nullptr, &rig, nullptr, nullptr, nullptr);
+        container.BindInstance(controller);
+        return controller;
+    }
+    bool Framed(int state) const { return rig.IsTriggerSet(state); }
 
     template <class T> T& Stand()
     {
@@ -44,9 +60,13 @@ TEST(UpgradeStands, EachStandOpensItsOwnTabs)
         ASSERT_EQ(run.uiSystem->CurrentWindow(), run.window);
         EXPECT_EQ(run.window->AvailableTabs(), tabs);
         EXPECT_EQ(run.window->SelectedGroupType(), tabs.front());
+        EXPECT_TRUE(run.Framed(CameraStates::UpgradeEnter));
+        run.rig.ConsumeTrigger(CameraStates::IdleEnter);
         stand->Leave();
         run.Run(1.0f);
         EXPECT_EQ(run.uiSystem->CurrentWindow(), run.gameWindow);
+        EXPECT_FALSE(run.Framed(CameraStates::UpgradeEnter)) << "the stand's framing is withdrawn";
+        EXPECT_TRUE(run.Framed(CameraStates::IdleEnter)) << "the camera goes back to the loader";
     }
 }
 
