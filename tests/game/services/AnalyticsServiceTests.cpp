@@ -9,54 +9,14 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
-#include "game/progress/IProgressData.h"
 #include "game/services/OrvexAnalyticsService.h"
 #include "tests/TestSupport.h"
+#include "tests/game/museum/ProgressRun.h"
 
 namespace game
 {
 namespace
 {
-// Only the day index matters to the analytics.
-class DayOnly final : public IProgressData
-{
-public:
-    int levelIndex = 0;
-    int LevelIndex() const override { return levelIndex; }
-    void SetLevelIndex(int value) override { levelIndex = value; }
-    float Fuel() const override { return 0.0f; }
-    void SetFuel(float) override {}
-    const engine::IReadOnlyReactiveProperty<int>& LevelIndexProperty() const override { return _int; }
-    const engine::IReadOnlyReactiveProperty<float>& FuelProperty() const override { return _float; }
-    const engine::IReadOnlyReactiveProperty<int>& BoeringSession() const override { return _int; }
-    const engine::IReadOnlyReactiveCollection<ExhibitType>& AvailableExhibitGifts() const override
-    {
-        return _gifts;
-    }
-    const engine::IReadOnlyReactiveDictionary<ExhibitType, std::set<FossilPartType>>&
-    CollectedFossils() const override
-    {
-        return _fossils;
-    }
-    const engine::IReadOnlyReactiveDictionary<ExhibitType, std::set<FossilPartType>>&
-    DeliveredFossils() const override
-    {
-        return _fossils;
-    }
-    void CompleteTutorial(TutorialType) override {}
-    bool IsTutorialCompleted(TutorialType) const override { return false; }
-    void CollectGift(ExhibitType) override {}
-    void CollectFossil(ExhibitType, FossilPartType) override {}
-    void DeliverFossil(ExhibitType, FossilPartType) override {}
-    void IncrementBoeringSession() override {}
-
-private:
-    engine::ReactiveProperty<int> _int;
-    engine::ReactiveProperty<float> _float;
-    engine::ReactiveCollection<ExhibitType> _gifts;
-    engine::ReactiveDictionary<ExhibitType, std::set<FossilPartType>> _fossils;
-};
-
 std::vector<nlohmann::json> ReadLines(const std::string& path)
 {
     std::vector<nlohmann::json> lines;
@@ -66,17 +26,18 @@ std::vector<nlohmann::json> ReadLines(const std::string& path)
     return lines;
 }
 
+// The analytics log of a run whose player's progress gives the day number.
 struct AnalyticsLog
 {
     testsupport::ScratchFolder folder;
-    engine::World world;
-    DayOnly progress;
+    MemoryPreferenceStore store;
+    testing::ProgressRun run{store};
     OrvexAnalyticsService service;
     std::string path = (std::filesystem::path(folder.Path()) / "analytics.log").string();
 
     AnalyticsLog()
     {
-        service.Construct(world, &progress);
+        service.Construct(run.world, run.user);
         service.SetLogFilePath(path);
     }
 };
@@ -140,7 +101,7 @@ TEST(AnalyticsLog, EveryEventIsOneLineWithThePublishersTexts)
 TEST(AnalyticsLog, DiggingSessionCarriesTheDayNumber)
 {
     AnalyticsLog log;
-    log.progress.levelIndex = 4;
+    log.run.user->SetLevelIndex(4);
     log.service.TrackBoeringSessionEvent(7, 40, 2);
     const auto lines = ReadLines(log.path);
     ASSERT_EQ(lines.size(), 1u);

@@ -1,4 +1,5 @@
-// The rate-us request of both the publisher's and the stand-alone service: the game's own popup.
+// The rate-us request of both the publisher's and the stand-alone service: the game's own popup,
+// or a warning while the interface is not there yet.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -78,6 +79,15 @@ TEST(RateUs, BothServicesOpenTheRateUsPopupOverTheGame)
         ASSERT_EQ(ui.uiSystem->Stack().size(), 2u) << "the popup stacks over the game window";
         EXPECT_NE(dynamic_cast<GameWindow*>(ui.uiSystem->Stack().front()), nullptr);
     }
+}
+
+TEST(RateUs, WithoutWindowsTheRequestOnlyWarns)
+{
+    OrvexRateUsService rateUs;
+    rateUs.Construct(nullptr);
+    const std::size_t before = testsupport::LoggedWarnings().size();
+    rateUs.ShowRateUs();
+    EXPECT_EQ(testsupport::LoggedWarnings().size(), before + 1);
 }
 } // namespace
 } // namespace game

@@ -13,8 +13,6 @@
 #include "game/shell/AdvertisingServiceController.h"
 #include "game/shell/AnalyticsServiceController.h"
 #include "game/shell/RateUsServiceController.h"
-#include "game/ui/UISystem.h"
-#include "tests/TestSupport.h"
 
 namespace game
 {
@@ -42,15 +40,6 @@ TEST(PublisherServices, FactoriesMakeThePublishersServicesAndStartTheAdvertTimer
     EXPECT_NE(dynamic_cast<OrvexAnalyticsService*>(&container.Resolve<IAnalyticsService>()), nullptr);
     EXPECT_NE(dynamic_cast<OrvexRateUsService*>(&container.Resolve<IRateUsService>()), nullptr);
     EXPECT_EQ(&container.Resolve<IAdvertisingService>(), adverts) << "one service for the run";
-}
-
-TEST(PublisherServices, RateUsWithoutWindowsOnlyWarns)
-{
-    OrvexRateUsService rateUs;
-    rateUs.Construct(nullptr);
-    const std::size_t before = testsupport::LoggedWarnings().size();
-    rateUs.ShowRateUs();
-    EXPECT_EQ(testsupport::LoggedWarnings().size(), before + 1);
 }
 } // namespace
 } // namespace game
