@@ -1,5 +1,7 @@
 #include "game/meta/SkinContainer.h"
 
+#include "engine/core/Log.h"
+
 namespace game
 {
 void SkinContainer::Construct(engine::di::Container* diContainer, IUser& user, SkinSettings& skinSettings)
@@ -33,6 +35,7 @@ void SkinContainer::Initialize()
 
 void SkinContainer::Select(SkinModelType skinModelType, SkinPartType skinPartType)
 {
+    QD_ASSERT(_skinModelController, "the garage selects looks once the project has started");
     _skinModelController->Select(skinModelType, skinPartType);
     _skinPartType = skinPartType;
     _skinColorType.reset();
@@ -41,6 +44,7 @@ void SkinContainer::Select(SkinModelType skinModelType, SkinPartType skinPartTyp
 
 void SkinContainer::Select(SkinModelType skinModelType, SkinColorType skinColorType)
 {
+    QD_ASSERT(_skinColorController, "the garage selects looks once the project has started");
     _skinColorController->Select(skinModelType, skinColorType);
     _skinPartType.reset();
     _skinColorType = skinColorType;
