@@ -8,7 +8,6 @@
 #include "game/player/CameraStates.h"
 #include "game/ui/AdvertisingAccess.h"
 #include "game/ui/EmptyWindow.h"
-#include "game/ui/RateUsPopup.h"
 #include "game/ui/TextFormat.h"
 
 namespace game
@@ -17,7 +16,8 @@ void ResultWindow::Construct(IUser* user, UISystem& uiSystem, LevelFlowControlle
                              IProgressData* progressData, AudioManager* audioManager,
                              HapticFeedbackManager* hapticFeedbackManager, LevelSettings* levelSettings,
                              UIFader* fader, IRemoteConfigService* remoteConfigService,
-                             InGameDataContainer* dataContainer, MineController* mineController)
+                             InGameDataContainer* dataContainer, MineController* mineController,
+                             IRateUsService* rateUsService)
 {
     Window::Construct(user, uiSystem);
     _levelFlowController = levelFlowController;
@@ -29,6 +29,7 @@ void ResultWindow::Construct(IUser* user, UISystem& uiSystem, LevelFlowControlle
     _remoteConfigService = remoteConfigService;
     _dataContainer = dataContainer;
     _mineController = mineController;
+    _rateUsService = rateUsService;
 }
 
 void ResultWindow::Start()
@@ -57,7 +58,12 @@ void ResultWindow::OnShow()
     {
         // The rate-us service opens its popup over this window; the window system takes the
         // request once this switch is over.
-        ComponentExtensions::InvokeWithFrameDelay(*this, [this] { System().ShowWindow<RateUsPopup>(); });
+        ComponentExtensions::InvokeWithFrameDelay(*this,
+                                                  [this]
+                                                  {
+                                                      if (_rateUsService)
+                                                          _rateUsService->ShowRateUs();
+                                                  });
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/infrastructure/HapticFeedbackManager.h"
 #include "game/mines/MineController.h"
 #include "game/progress/IProgressData.h"
+#include "game/services/IRateUsService.h"
 #include "game/shell/InGameDataContainer.h"
 #include "game/shell/LevelFlowController.h"
 #include "game/shell/UIFader.h"
@@ -32,7 +33,7 @@ public:
                    IProgressData* progressData, AudioManager* audioManager,
                    HapticFeedbackManager* hapticFeedbackManager, LevelSettings* levelSettings, UIFader* fader,
                    IRemoteConfigService* remoteConfigService, InGameDataContainer* dataContainer,
-                   MineController* mineController);
+                   MineController* mineController, IRateUsService* rateUsService);
     void SetAdvertisingService(IAdvertisingService* advertisingService)
     {
         _advertisingService = advertisingService;
@@ -68,6 +69,7 @@ private:
     IRemoteConfigService* _remoteConfigService = nullptr;
     InGameDataContainer* _dataContainer = nullptr;
     MineController* _mineController = nullptr;
+    IRateUsService* _rateUsService = nullptr;
     bool _continuing = false;
 };
 } // namespace game

@@ -1,9 +1,8 @@
 #include "game/ui/UICommonSceneInstaller.h"
 
 #include "game/player/JoystickController.h"
-#include "game/services/DefaultRateUsService.h"
 #include "game/services/IAdvertisingService.h"
-#include "game/services/OrvexRateUsService.h"
+#include "game/services/RateUsPopupService.h"
 #include "game/shell/InGameDataContainer.h"
 #include "game/shell/LevelFlowController.h"
 #include "game/shell/UIIntermissionController.h"
@@ -53,10 +52,8 @@ void UICommonSceneInstaller::InjectWaitingObjects(engine::di::Container& project
         _intermissionController->SetAdvertisingService(_advertisingService);
     }
     // The rate-us request opens its popup through the window system bound above.
-    if (auto* orvex = dynamic_cast<OrvexRateUsService*>(_rateUsService))
-        projectContainer.Inject(*orvex);
-    else if (auto* standAlone = dynamic_cast<DefaultRateUsService*>(_rateUsService))
-        projectContainer.Inject(*standAlone);
+    if (auto* popupService = dynamic_cast<RateUsPopupService*>(_rateUsService))
+        projectContainer.Inject(*popupService);
     // The advertising service takes nothing from the interface; injecting it again would only
     // make it bring a second advert provider, so it is left as it was made.
 }
