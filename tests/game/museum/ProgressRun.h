@@ -8,6 +8,7 @@
 #include "game/config/DefaultRemoteConfigService.h"
 #include "game/config/ResourceSettings.h"
 #include "game/config/UpgradeSettings.h"
+#include "game/drilling/DestructibleSettings.h"
 #include "game/mines/MineController.h"
 #include "game/museum/ExhibitController.h"
 #include "game/museum/ExhibitSettings.h"
@@ -45,6 +46,7 @@ struct ProgressRun
     ExhibitSettings exhibitSettings;
     ResourceSettings resourceSettings = ResourceSettings::LoadBuiltIn();
     UpgradeSettings upgradeSettings = UpgradeSettings::LoadBuiltIn();
+    DestructibleSettings destructibleSettings;
     User* user = nullptr;
     MineController* mine = nullptr;
     ExhibitController* exhibits = nullptr;
@@ -66,6 +68,7 @@ struct ProgressRun
         container.BindInstance(exhibitSettings);
         container.BindInstance(resourceSettings);
         container.BindInstance(upgradeSettings);
+        container.BindInstance(destructibleSettings);
         container.BindInstance(levelFlow);
         container.BindInstance(dataContainer);
         container.Bind<ExhibitController>();
