@@ -13,6 +13,7 @@
 #include "game/services/DefaultAdvertisingService.h"
 #include "game/services/OrvexAdvertisingService.h"
 #include "game/services/PublisherAdvertsStandIn.h"
+#include "game/shell/UIIntermissionController.h"
 #include "tests/TestSupport.h"
 
 namespace game
@@ -91,6 +92,13 @@ TEST(AdvertisingPacing, FirstInterstitialWaitsForTheFirstDelay)
         standalone.At(c.at);
         EXPECT_EQ(standalone.service.IsInterstitialAvailable(), c.available)
             << "stand-alone service at " << c.at;
+
+        // The game's own request, as the drill's back button makes it: shown only once paced in.
+        auto& intermission =
+            orvex.world.CreateObject("Intermission").AddComponent<UIIntermissionController>();
+        intermission.SetAdvertisingService(&orvex.service);
+        intermission.TryShowInterstitial(AdvertisingPlacement::InterstitialButtonBoerBackPlacement, true);
+        EXPECT_EQ(orvex.adverts.ShownCount(), c.available ? 1 : 0) << "request at " << c.at;
     }
 }
 
