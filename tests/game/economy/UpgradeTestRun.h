@@ -3,7 +3,6 @@
 // provider, the analytics log in a scratch folder, and an interface holding the upgrade window.
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -117,16 +116,6 @@ inline void RegisterUpgradeTemplates(engine::World& world)
         });
 }
 
-struct UpgradeRun;
-
-// How the run's interface looks: bare parts by default; a tool may hand over the game's own.
-struct UpgradeLook
-{
-    std::function<void(engine::World&)> registerTemplates = &RegisterUpgradeTemplates;
-    std::function<UpgradeWindow&(engine::World&, engine::GameObject&)> buildWindow;
-    std::function<void(UpgradeRun&)> beforeInterface;
-};
-
 // A run of the game with its progress, adverts, analytics log and the interface's upgrade window.
 struct UpgradeRun
 {
@@ -152,7 +141,7 @@ struct UpgradeRun
     UpgradeWindow* window = nullptr;
     GameWindow* gameWindow = nullptr;
 
-    explicit UpgradeRun(std::optional<UpgradeSettings> table = std::nullopt, UpgradeLook look = {})
+    explicit UpgradeRun(std::optional<UpgradeSettings> table = std::nullopt)
     {
         if (table)
             upgradeSettings = std::move(*table);
@@ -166,10 +155,8 @@ struct UpgradeRun
         advertising.Construct(container.Resolve<IRemoteConfigService>(), world, &adverts);
         advertising.Init();
         world.SetProjectContainer(&container);
-        if (look.beforeInterface)
-            look.beforeInterface(*this);
-        look.registerTemplates(world);
-        BuildInterface(look);
+        RegisterUpgradeTemplates(world);
+        BuildInterface();
         world.RunFrame(FRAME);
     }
     ~UpgradeRun()
@@ -200,7 +187,7 @@ struct UpgradeRun
         container.Bind<User>().As<IUser>().As<IProgressData>().As<ILevelData>();
     }
 
-    void BuildInterface(const UpgradeLook& look)
+    void BuildInterface()
     {
         world.BeginBuild();
         engine::GameObject& root = world.CreateObject("UICommon");
@@ -214,17 +201,10 @@ struct UpgradeRun
         windows.GetComponent<engine::ui::RectTransform>()->Stretch();
         uiSystem->SetWindowsContainer(&windows);
         gameWindow = &Child(world, &windows.GetTransform(), "GameWindow").AddComponent<GameWindow>();
-        if (look.buildWindow)
-        {
-            window = &look.buildWindow(world, windows);
-        }
-        else
-        {
-            engine::GameObject& upgrade = Child(world, &windows.GetTransform(), "UpgradeWindow");
-            window = &upgrade.AddComponent<UpgradeWindow>();
-            window->SetParts(nullptr, &Child(world, &upgrade.GetTransform(), "Perks"),
-                             &Child(world, &upgrade.GetTransform(), "Tabs"), nullptr);
-        }
+        engine::GameObject& upgrade = Child(world, &windows.GetTransform(), "UpgradeWindow");
+        window = &upgrade.AddComponent<UpgradeWindow>();
+        window->SetParts(nullptr, &Child(world, &upgrade.GetTransform(), "Perks"),
+                         &Child(world, &upgrade.GetTransform(), "Tabs"), nullptr);
         world.EndBuild(&container);
     }
 

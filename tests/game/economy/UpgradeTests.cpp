@@ -205,6 +205,31 @@ TEST(UpgradePurchase, AShortPlayerIsOfferedTheLevelForAnAdvert)
     EXPECT_NE(std::find(events.begin(), events.end(), "Upgrade:TruckSpeed:Ads:0"), events.end());
 }
 
+TEST(UpgradePurchase, TheOfferFollowsTheCoinsWhileTheWindowIsOpen)
+{
+    struct Case
+    {
+        int coins;
+        CurrencyType offered;
+    };
+    // TruckSpeed's first level costs 350 coins and is offered for an advert to a player holding
+    // 30 % to 80 % of that.
+    const std::vector<Case> cases{{0, CurrencyType::Coin},   {100, CurrencyType::Coin},
+                                  {105, CurrencyType::Ads},  {280, CurrencyType::Ads},
+                                  {290, CurrencyType::Coin}, {350, CurrencyType::Coin},
+                                  {200, CurrencyType::Ads}};
+    UpgradeRun run;
+    run.Open();
+    run.window->SelectGroup(UpgradeGroupType::Truck);
+    UIPerkItem& row = run.Row(UpgradePerkType::TruckSpeed);
+    for (const Case& c : cases)
+    {
+        run.SetCoins(c.coins);
+        EXPECT_EQ(row.PriceButton()->Price().Type, c.offered) << c.coins << " coins";
+        EXPECT_FLOAT_EQ(row.PriceButton()->Price().Count, 350.0f) << c.coins << " coins";
+    }
+}
+
 TEST(UpgradePurchase, AFailedAdvertBuysNothing)
 {
     UpgradeRun run;
