@@ -15,16 +15,11 @@
 #include "game/shell/InGameDataContainer.h"
 #include "game/shell/UIIntermissionController.h"
 #include "game/ui/GameWindow.h"
+#include "game/ui/SettingsPopup.h"
 #include "game/ui/UIDataKeys.h"
 #include "game/ui/UIPerkItem.h"
 #include "game/ui/UISystem.h"
 #include "game/ui/UITab.h"
-#if __has_include("game/ui/SettingsPopup.h")
-#include "game/ui/SettingsPopup.h"
-#define QD_SETTINGS_POPUP 1
-#else
-#define QD_SETTINGS_POPUP 0
-#endif
 
 namespace game
 {
@@ -94,13 +89,7 @@ void UpgradeWindow::Start()
         _button->Clicked.Add([this] { Close(); });
     if (_settingsButton)
     {
-        _settingsButton->Clicked.Add(
-            [this]
-            {
-#if QD_SETTINGS_POPUP
-                System().ShowWindow<SettingsPopup>();
-#endif
-            });
+        _settingsButton->Clicked.Add([this] { System().ShowWindow<SettingsPopup>(); });
     }
 }
 
