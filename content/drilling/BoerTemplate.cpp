@@ -70,10 +70,10 @@ engine::ParticleSystem& StoneChips(engine::World& world, engine::Transform* saw)
     chips.GetTransform().SetLocalRotation(engine::math::Euler(-35.0f, 180.0f, 0.0f));
     engine::ParticleSystemDesc desc;
     desc.looping = true;
-    desc.rateOverTime = 70.0f;
+    desc.rateOverTime = 90.0f;
     desc.startLifetime = {0.35f, 0.7f};
     desc.startSpeed = {3.0f, 6.5f};
-    desc.startSize = {0.06f, 0.16f};
+    desc.startSize = {0.09f, 0.2f};
     desc.gravityModifier = 1.4f;
     desc.shape = engine::ParticleShape::Cone;
     desc.coneAngle = 40.0f;

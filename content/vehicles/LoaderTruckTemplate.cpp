@@ -27,7 +27,7 @@ const engine::Color YELLOW{0.98f, 0.74f, 0.16f, 1.0f};
 const engine::Color DARK{0.22f, 0.23f, 0.26f, 1.0f};
 const engine::Color GLASS{0.55f, 0.78f, 0.92f, 1.0f};
 const engine::Color STEEL{0.62f, 0.64f, 0.68f, 1.0f};
-const engine::Color DUST{0.86f, 0.76f, 0.6f, 0.55f};
+const engine::Color DUST{0.88f, 0.79f, 0.64f, 0.45f};
 constexpr float WHEEL_RADIUS = 0.42f;
 // Puffs per second behind each rear wheel at full speed.
 constexpr float DUST_RATE = 26.0f;
@@ -89,7 +89,7 @@ engine::ParticleSystem& WheelDust(engine::World& world, engine::Transform* model
     desc.maxParticles = 120;
     desc.startLifetime = {0.7f, 1.2f};
     desc.startSpeed = {0.6f, 1.6f};
-    desc.startSize = {0.35f, 0.6f};
+    desc.startSize = {0.25f, 0.45f};
     desc.gravityModifier = -0.04f; // warm dust rises a little
     desc.drag = 1.8f;
     desc.spinSpeed = 40.0f;
@@ -97,7 +97,7 @@ engine::ParticleSystem& WheelDust(engine::World& world, engine::Transform* model
     desc.shapeRadius = 0.25f;
     desc.coneAngle = 35.0f;
     desc.sizeStart = 0.6f;
-    desc.sizeEnd = 1.8f;
+    desc.sizeEnd = 2.0f;
     desc.colorStart = DUST;
     desc.colorEnd = {DUST.r, DUST.g, DUST.b, 0.0f};
     auto& system = dust.AddComponent<engine::ParticleSystem>(desc);

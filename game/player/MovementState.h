@@ -13,6 +13,7 @@ namespace game
 {
 class CameraController;
 class IUser;
+class InGameDataContainer;
 class JoystickController;
 class UpgradeSettings;
 
@@ -26,6 +27,10 @@ public:
     void Construct(CameraController* cameraController, JoystickController* joystickController,
                    UpgradeSettings& upgradeSettings, IUser& user);
 
+    // Where the day's camera is found when none was injected: the game camera comes with the level
+    // scene and announces itself on the day's blackboard, after the truck's states were made.
+    void SetCameraSource(const InGameDataContainer* dataContainer) { _cameraSource = dataContainer; }
+
     void FixedTick() override;
     void OnStateEnter() override;
     void OnStateExit() override;
@@ -37,6 +42,8 @@ protected:
     }
     virtual void MovementTick() = 0;
     virtual void RotationTick() = 0;
+    // The injected camera, else the day's.
+    CameraController* Camera() const;
 
     engine::Transform& _transform;
     SubscriptionContainer _container;
@@ -44,5 +51,6 @@ protected:
     JoystickController* _joystickController = nullptr;
     UpgradeSettings* _upgradeSettings = nullptr;
     IUser* _user = nullptr;
+    const InGameDataContainer* _cameraSource = nullptr;
 };
 } // namespace game

@@ -6,15 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/boot/GameRoot.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/canvas/CanvasSystem.h"
-#include "engine/core/World.h"
-#include "engine/fracture/FractureSystem.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/tween/TweenManager.h"
 #include "game/config/UpgradeSettings.h"
 #include "game/drilling/BoerController.h"
 #include "game/drilling/BoerTriggerArea.h"
@@ -22,64 +14,16 @@
 #include "game/progress/IUser.h"
 #include "game/settings/BuildingSettings.h"
 #include "game/shell/InGameDataContainer.h"
-#include "game/shell/LevelFlowController.h"
 #include "game/ui/BoerWindow.h"
 #include "game/ui/GameWindow.h"
-#include "game/ui/MainWindow.h"
-#include "game/ui/UISystem.h"
 #include "tests/TestSupport.h"
+#include "tests/content/vehicles/BootedDay.h"
+
+using drivetest::BootedDay;
 
 namespace
 {
 constexpr float FRAME = 1.0f / 60.0f;
-
-struct BootedDay
-{
-    testsupport::ScratchFolder device;
-    engine::World world;
-    engine::TweenManager tweens{world};
-    engine::ui::CanvasSystem canvases{world};
-    engine::input::InputSystem input{world};
-    engine::PhysicsWorld physics{world};
-    engine::FractureSystem fracture{world};
-    engine::AudioSystem audio{world, engine::AudioSystemDesc{.openDevice = false}};
-    content::GameRoot root{world, content::GameBootOptions{device.Path(), "", ""}};
-    game::LevelFlowController* flow = nullptr;
-    game::InGameDataContainer* data = nullptr;
-
-    BootedDay()
-    {
-        canvases.SetScreenSize({1080.0f, 1920.0f});
-        root.Boot();
-        flow = &root.Container().Resolve<game::LevelFlowController>();
-        data = &root.Container().Resolve<game::InGameDataContainer>();
-    }
-    // The day's objects go while the project's services they were given still exist.
-    ~BootedDay() { world.DestroyAll(); }
-
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            world.RunFrame(FRAME);
-    }
-    game::UISystem* Ui() { return world.FindObjectOfType<game::UISystem>(true); }
-    template <class T> bool Showing()
-    {
-        game::UISystem* ui = Ui();
-        return ui && !ui->IsSwitchingWindow() && dynamic_cast<T*>(ui->CurrentWindow()) != nullptr;
-    }
-    // Runs until the first day waits on its main window with the loader on the site.
-    bool UntilTheDayWaits()
-    {
-        for (int i = 0; i < 1200; ++i)
-        {
-            if (Showing<game::MainWindow>() && data->PlayerController())
-                return true;
-            world.RunFrame(FRAME);
-        }
-        return false;
-    }
-};
 
 TEST(DayStartScene, APressAnywhereStartsTheDayAndTheDragDrivesTheLoaderAtThePerksSpeed)
 {
@@ -153,22 +97,8 @@ TEST(DayStartScene, WaitingInTheDrillsLoadingAreaHandsTheControlsToTheDrillAndSh
     const engine::Vec3 target = area->GetTransform().Position();
     engine::Transform& truck = day.data->PlayerController()->GetTransform();
 
-    // The finger steers: each frame it pulls from where it went down toward the loading area.
-    constexpr engine::Vec2 PRESS{540.0f, 700.0f};
-    day.input.InjectPointerDown(PRESS);
-    day.Frames(40);
-    bool arrived = false;
-    for (int frame = 0; frame < 900 && !arrived; ++frame)
-    {
-        const engine::Vec3 to = target - truck.Position();
-        const float distance = std::hypot(to.x, to.z);
-        arrived = distance < 1.0f; // well inside the area
-        const float pull = std::min(300.0f, 40.0f + distance * 60.0f);
-        day.input.InjectPointerMove(PRESS + engine::Vec2{to.x, to.z} / std::max(distance, 1e-3f) * pull);
-        day.Frames(1);
-    }
-    ASSERT_TRUE(arrived) << "the loader stopped at " << truck.Position().x << ", " << truck.Position().z;
-    day.input.InjectPointerUp(PRESS);
+    ASSERT_TRUE(day.SteerInto(target, 1.0f))
+        << "the loader stopped at " << truck.Position().x << ", " << truck.Position().z;
     const float delay = day.root.Container().Resolve<game::BuildingSettings>().ActivationDelay;
     day.Frames(static_cast<int>((delay + 1.0f) / FRAME));
 
