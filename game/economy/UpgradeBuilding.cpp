@@ -44,7 +44,7 @@ void UpgradeBuilding::OnExit(PlayerController&)
 
 void UpgradeBuilding::Enter()
 {
-    if (Now() < _nextInteractionTime)
+    if (Now() < _nextInteractionTime || !AcceptsPlayer())
         return;
     _isOpen = true;
     if (_uiSystem)
@@ -55,6 +55,8 @@ void UpgradeBuilding::Enter()
 
 void UpgradeBuilding::Leave()
 {
+    if (!_isOpen && !AcceptsPlayer())
+        return;
     _isOpen = false;
     if (_uiSystem)
         _uiSystem->ShowWindow<GameWindow>();

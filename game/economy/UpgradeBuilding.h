@@ -42,6 +42,8 @@ public:
 protected:
     void OnInteract(PlayerController& player) override;
     void OnExit(PlayerController& player) override;
+    // Whether the stand opens for the loader now; a stand that does not stays out of the way.
+    virtual bool AcceptsPlayer() const { return true; }
 
 private:
     float Now() const;

@@ -7,6 +7,7 @@
 #include "game/economy/MineUpgradeBuilding.h"
 #include "game/economy/RefuelingUpgradeBuilding.h"
 #include "game/economy/UpgradeBuilding.h"
+#include "game/mines/MineController.h"
 #include "game/player/CameraController.h"
 #include "game/player/CameraStates.h"
 #include "tests/game/economy/UpgradeTestRun.h"
@@ -86,6 +87,26 @@ TEST(UpgradeStands, LeavingKeepsTheStandDeafForHalfASecond)
     run.stand.Enter();
     run.Run(0.2f);
     EXPECT_EQ(run.uiSystem->CurrentWindow(), run.window);
+}
+TEST(UpgradeStands, TheMineStandOpensOnlyOnceTheMineIsBought)
+{
+    StandRun run;
+    MineController mine;
+    run.container.Inject(mine);
+    run.container.BindInstance(mine);
+    MineUpgradeBuilding& stand = run.Stand<MineUpgradeBuilding>();
+    stand.Enter();
+    run.Run(0.5f);
+    EXPECT_NE(run.uiSystem->CurrentWindow(), run.window) << "no mine yet";
+    EXPECT_FALSE(run.Framed(CameraStates::UpgradeEnter));
+    stand.Leave();
+    EXPECT_FALSE(run.Framed(CameraStates::IdleEnter)) << "driving off a closed stand leaves the camera be";
+
+    run.user->PurchaseMine();
+    stand.Enter();
+    run.Run(0.5f);
+    EXPECT_EQ(run.uiSystem->CurrentWindow(), run.window);
+    EXPECT_EQ(run.window->AvailableTabs(), std::vector<UpgradeGroupType>{UpgradeGroupType::Mine});
 }
 } // namespace
 } // namespace game
