@@ -14,6 +14,7 @@
 #include "game/ui/UIPerkLevelStage.h"
 #include "game/ui/UITab.h"
 #include "game/ui/UIUniversalButton.h"
+#include "game/ui/UIUtils.h"
 #include "game/ui/UpgradeWindow.h"
 
 namespace content
@@ -275,20 +276,22 @@ game::UpgradeWindow& UpgradeWindowLayout::Build(engine::World& world, engine::Ga
     auto& sheet = root.AddComponent<engine::ui::Image>();
     sheet.SetColor(SHEET);
 
-    // The header sits under the currency bar, which is drawn over every window.
-    Text(world, root, "Title", {0.5f, 1.0f}, {0.0f, -HEADER_Y - 10.0f}, {560.0f, 110.0f}, "UPGRADES", 84.0f,
-         GOLD, HorizontalAlign::Center, true);
-    game::BounceButton& close = Button(world, root, "Close", {1.0f, 1.0f}, {-50.0f, -HEADER_Y},
+    // The header sits under the currency bar, which is drawn over every window and comes down on
+    // tall screens to clear the notch; everything below moves down with it.
+    const float notch = -game::UIUtils::Offset().y;
+    Text(world, root, "Title", {0.5f, 1.0f}, {0.0f, -HEADER_Y - notch - 10.0f}, {560.0f, 110.0f}, "UPGRADES",
+         84.0f, GOLD, HorizontalAlign::Center, true);
+    game::BounceButton& close = Button(world, root, "Close", {1.0f, 1.0f}, {-50.0f, -HEADER_Y - notch},
                                        {130.0f, 130.0f}, RED, {0.96f, 0.45f, 0.38f, 1.0f});
     Icon(world, close.Owner(), "Cross", {0.5f, 0.5f}, {0.0f, 0.0f}, 70.0f, IconType::Cross);
-    game::BounceButton& settings = Button(world, root, "Settings", {0.0f, 1.0f}, {50.0f, -HEADER_Y},
+    game::BounceButton& settings = Button(world, root, "Settings", {0.0f, 1.0f}, {50.0f, -HEADER_Y - notch},
                                           {130.0f, 130.0f}, BLUE, {0.42f, 0.68f, 0.96f, 1.0f});
     Icon(world, settings.Owner(), "Gear", {0.5f, 0.5f}, {0.0f, 0.0f}, 76.0f, IconType::Gear);
 
-    GameObject& tabs =
-        Element(world, &root.GetTransform(), "Tabs", {0.5f, 1.0f}, {0.0f, -TABS_Y}, {1040.0f, 180.0f});
-    GameObject& perks =
-        Element(world, &root.GetTransform(), "Perks", {0.5f, 1.0f}, {0.0f, -PERKS_Y}, {980.0f, 1300.0f});
+    GameObject& tabs = Element(world, &root.GetTransform(), "Tabs", {0.5f, 1.0f}, {0.0f, -TABS_Y - notch},
+                               {1040.0f, 180.0f});
+    GameObject& perks = Element(world, &root.GetTransform(), "Perks", {0.5f, 1.0f}, {0.0f, -PERKS_Y - notch},
+                                {980.0f, 1300.0f});
 
     auto& window = root.AddComponent<game::UpgradeWindow>();
     window.SetParts(&close, &perks, &tabs, &settings);

@@ -10,6 +10,6 @@ cmake --build "$build" -j 4 --target content_upgrades_scene_tests content_upgrad
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
-QD_SCREENSHOT_DIR="$out" "$build/tests/content_upgrades_scene_tests" --gtest_filter='UpgradeScreenshots.*'
+QD_SCREENSHOT_DIR="$out" "$build/tests/content_upgrades_scene_tests" --gtest_filter='*UpgradeScreenshots*'
 QD_SCREENSHOT_DIR="$out" "$build/tests/content_upgrades_tests" --gtest_filter='UpgradeIcons.*'
 ls "$out"/*.png

@@ -1,8 +1,9 @@
 // The upgrade window of the interface scene on each of its tabs, with prices in coins, in gems and
-// for an advert, a finished perk and a perk about to reach its next stage. Every drawn part of the
-// window lies inside the screen and every shown row reads its texts and price. With
-// QD_SCREENSHOT_DIR set to a folder, each tab is also drawn offscreen at 1080 x 1920 and written
-// there as a PNG (tools/screenshots/upgrades.sh).
+// for an advert, a finished perk and a perk about to reach its next stage, on the design screen and
+// on a tall one with a notch. Every drawn part of the window lies inside the screen, clear of the
+// currency bar, and every shown row reads its texts and price. With QD_SCREENSHOT_DIR set to a
+// folder, each tab is also drawn offscreen and written there as a PNG (upgrade_drill.png ... at
+// 1080 x 1920, upgrade_drill_1080x2340.png ... on the tall screen; tools/screenshots/upgrades.sh).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,7 +36,7 @@ using game::CurrencyType;
 using game::UpgradeGroupType;
 using game::UpgradePerkType;
 
-constexpr engine::IVec2 SCREEN{1080, 1920};
+constexpr engine::IVec2 DESIGN_SCREEN{1080, 1920};
 
 // One picture: the stand's tabs, the tab pressed after opening (if any) and what its rows offer.
 struct Shot
@@ -131,17 +132,20 @@ std::string TextOf(engine::GameObject& row, const char* part)
 struct Pictures
 {
     std::string folder;
+    std::string suffix; // after each picture's name: the screen's size unless it is the design one
     std::unique_ptr<engine::Window> window;
     engine::ui::CanvasRenderer renderer;
 
-    Pictures()
+    explicit Pictures(engine::IVec2 screen)
     {
+        if (screen != DESIGN_SCREEN)
+            suffix = "_" + std::to_string(screen.x) + "x" + std::to_string(screen.y);
         const char* dir = std::getenv("QD_SCREENSHOT_DIR");
         folder = dir ? dir : "";
         if (folder.empty())
             return;
         window = engine::Window::Create(
-            {.width = SCREEN.x, .height = SCREEN.y, .title = "upgrade window", .highDpi = false});
+            {.width = screen.x, .height = screen.y, .title = "upgrade window", .highDpi = false});
         if (!window)
             return;
         window->MakeCurrent();
@@ -161,14 +165,19 @@ struct Pictures
         renderer.Render(canvases, window->DrawableSize());
         const engine::Image frame = engine::Screenshot::ReadFrame(window->DrawableSize());
         ASSERT_FALSE(frame.Empty()) << name;
-        EXPECT_TRUE(engine::Screenshot::WritePng(folder + "/" + name + ".png", frame)) << name;
+        EXPECT_TRUE(engine::Screenshot::WritePng(folder + "/" + name + suffix + ".png", frame)) << name;
     }
 };
 
-TEST(UpgradeScreenshots, EveryTabReadsItsPerksAndPrices)
+class UpgradeScreenshots : public testing::TestWithParam<engine::IVec2>
 {
-    Pictures pictures; // the GL context comes before the run's canvases
-    DayCycleRun run{engine::Vec2(SCREEN)};
+};
+
+TEST_P(UpgradeScreenshots, EveryTabReadsItsPerksAndPrices)
+{
+    const engine::IVec2 screen = GetParam();
+    Pictures pictures(screen); // the GL context comes before the run's canvases
+    DayCycleRun run{engine::Vec2(screen)};
     ASSERT_NE(run.ui, nullptr);
     Floor(run.world);
     run.StartDay();
@@ -237,5 +246,9 @@ TEST(UpgradeScreenshots, EveryTabReadsItsPerksAndPrices)
         pictures.Take(run.canvases, shot.name);
     }
 }
+INSTANTIATE_TEST_SUITE_P(Phones, UpgradeScreenshots,
+                         testing::Values(DESIGN_SCREEN, engine::IVec2{1080, 2340}),
+                         [](const testing::TestParamInfo<engine::IVec2>& param)
+                         { return std::to_string(param.param.x) + "x" + std::to_string(param.param.y); });
 } // namespace
 } // namespace content
