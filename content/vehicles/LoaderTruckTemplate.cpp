@@ -14,10 +14,14 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
+#include "engine/tween/Easing.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TruckCollector.h"
+#include "game/player/TruckUpgradeFx.h"
 #include "game/player/WheelDust.h"
 #include "game/transit/PerkBackpack.h"
+#include "game/ui/SelfTweenController.h"
+#include "game/ui/TweenAnimation.h"
 
 namespace content
 {
@@ -105,6 +109,47 @@ engine::ParticleSystem& WheelDust(engine::World& world, engine::Transform* model
     return system;
 }
 
+// Golden sparkles bursting up around the truck when an upgrade is bought.
+engine::GameObject& UpgradeSparkles(engine::World& world, engine::Transform* root)
+{
+    engine::GameObject& fx = world.CreateObject("UpgradeFx", root);
+    fx.GetTransform().SetLocalPosition({0.0f, 0.3f, 0.0f});
+    fx.GetTransform().SetLocalRotation(engine::math::Euler(-90.0f, 0.0f, 0.0f)); // the cone points up
+    engine::ParticleSystemDesc desc;
+    desc.duration = 0.6f;
+    desc.maxParticles = 80;
+    desc.startLifetime = {0.6f, 1.0f};
+    desc.startSpeed = {3.0f, 6.0f};
+    desc.startSize = {0.12f, 0.22f};
+    desc.gravityModifier = 0.6f;
+    desc.shape = engine::ParticleShape::Cone;
+    desc.shapeRadius = 1.4f;
+    desc.coneAngle = 30.0f;
+    desc.sizeEnd = 0.2f;
+    desc.colorStart = {1.0f, 0.86f, 0.3f, 1.0f};
+    desc.colorEnd = {1.0f, 0.97f, 0.75f, 0.0f};
+    desc.bursts.push_back(
+        {.time = 0.0f, .cycleCount = 2, .repeatInterval = 0.15f, .minCount = 24, .maxCount = 30});
+    auto& system = fx.AddComponent<engine::ParticleSystem>(desc);
+    system.SetMesh(
+        engine::Mesh::Make(engine::Primitives::Faceted(engine::Primitives::Sphere(0.5f, 2, 4)), "Sparkle"));
+    fx.AddComponent<game::TruckUpgradeFx>();
+    fx.SetActive(false);
+    return fx;
+}
+
+// The model's squash as the truck comes to rest (or pops at an upgrade): it starts from `from` and
+// springs back to its own size.
+game::SelfTweenController& ScalePunch(engine::World& world, engine::GameObject& model, const char* name,
+                                      engine::Vec3 from, float duration, engine::Ease ease)
+{
+    engine::GameObject& holder = world.CreateObject(name, &model.GetTransform());
+    auto& scale = holder.AddComponent<game::TweenAnimation>();
+    scale.SetTarget(&model);
+    scale.Setup(game::TweenAnimationKind::Scale, from, engine::Vec3{1.0f}, duration, 0.0f, ease);
+    return holder.AddComponent<game::SelfTweenController>();
+}
+
 engine::GameObject& BuildTruck(engine::TemplateContext& context)
 {
     engine::World& world = context.world;
@@ -177,6 +222,11 @@ engine::GameObject& BuildTruck(engine::TemplateContext& context)
     parts.Animator = &truck.AddComponent<engine::Animator>();
     parts.CollectorCollider = &collectorVolume;
     parts.TugOffset = {0.0f, 0.0f, -2.4f};
+    parts.StopController =
+        &ScalePunch(world, model, "StopTween", {1.04f, 0.93f, 1.04f}, 0.5f, engine::Ease::OutElastic);
+    parts.UpgradeController =
+        &ScalePunch(world, model, "UpgradeTween", engine::Vec3{0.82f}, 0.45f, engine::Ease::OutBack);
+    parts.UpgradeFx = &UpgradeSparkles(world, root);
     std::vector<engine::ParticleSystem*> dust{&WheelDust(world, m, -0.85f), &WheelDust(world, m, 0.85f)};
     truck.AddComponent<game::WheelDust>(&body, std::move(dust), DUST_RATE);
     auto& player = truck.AddComponent<game::PlayerController>();

@@ -1,5 +1,6 @@
 // The loader on the shipped truck template, driven by pointer events through the real input path:
-// direction and speed of the drag, turning, stopping, the wheels' dust and picking up loose rock.
+// direction and speed of the drag, turning, stopping with its squash, the upgrade's pop and
+// sparkles, the wheels' dust and picking up loose rock.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "game/player/TruckMovementState.h"
 #include "game/player/WheelDust.h"
 #include "game/transit/BackpackResourceController.h"
+#include "game/ui/BaseTweenController.h"
 #include "tests/TestSupport.h"
 #include "tests/content/vehicles/DriveWorld.h"
 
@@ -160,4 +162,48 @@ TEST(DriveScene, TheWheelsRaiseDustOnlyWhileTheLoaderRolls)
     EXPECT_EQ(puffs(), 0u); // the last puffs have faded
 }
 
+TEST(DriveScene, ComingToRestSquashesTheTruckOnceAndABoughtUpgradeMakesItPopInSparkles)
+{
+    DriveWorld day;
+    engine::GameObject& truck = day.Spawn(content::LoaderTruckTemplate::NAME, {0.0f, 0.0f, 0.0f});
+    engine::Transform* model = truck.GetTransform().Find("Model");
+    engine::Transform* stopTween = truck.GetTransform().Find("Model/StopTween");
+    engine::Transform* upgradeTween = truck.GetTransform().Find("Model/UpgradeTween");
+    engine::Transform* sparkles = truck.GetTransform().Find("UpgradeFx");
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(stopTween, nullptr);
+    ASSERT_NE(upgradeTween, nullptr);
+    ASSERT_NE(sparkles, nullptr);
+    auto* stop = stopTween->Owner().GetComponent<game::BaseTweenController>();
+    auto* pop = upgradeTween->Owner().GetComponent<game::BaseTweenController>();
+    day.Seconds(1.0f);
+    EXPECT_FALSE(sparkles->Owner().IsActiveSelf());
+
+    day.PressAndPull(CENTRE, CENTRE + engine::Vec2{0.0f, 300.0f});
+    day.Seconds(1.0f);
+    day.Release(CENTRE + engine::Vec2{0.0f, 300.0f});
+    int squashes = 0;
+    bool wasPlaying = stop->IsPlaying();
+    for (int frame = 0; frame < 150; ++frame)
+    {
+        day.Frames(1);
+        squashes += stop->IsPlaying() && !wasPlaying ? 1 : 0;
+        wasPlaying = stop->IsPlaying();
+    }
+    EXPECT_EQ(squashes, 1);
+    EXPECT_NEAR(model->LocalScale().y, 1.0f, 1e-3f);
+
+    day.user->Upgrade(game::UpgradePerkType::TruckSpeed);
+    day.Frames(3);
+    EXPECT_TRUE(pop->IsPlaying());
+    EXPECT_TRUE(sparkles->Owner().IsActiveSelf());
+    std::size_t flying = 0;
+    for (engine::ParticleSystem* emitter :
+         sparkles->Owner().GetComponentsInChildren<engine::ParticleSystem>())
+        flying += emitter->ParticleCount();
+    EXPECT_GT(flying, 10u);
+    day.Seconds(1.5f);
+    EXPECT_FALSE(sparkles->Owner().IsActiveSelf()) << "hidden once its longest sparkle is gone";
+    EXPECT_NEAR(model->LocalScale().x, 1.0f, 1e-3f);
+}
 } // namespace
