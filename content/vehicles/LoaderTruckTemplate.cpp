@@ -12,11 +12,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/tween/Easing.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TruckCollector.h"
+#include "game/player/TruckSettings.h"
 #include "game/player/TruckUpgradeFx.h"
 #include "game/player/WheelDust.h"
 #include "game/transit/PerkBackpack.h"
@@ -150,6 +153,22 @@ game::SelfTweenController& ScalePunch(engine::World& world, engine::GameObject& 
     return holder.AddComponent<game::SelfTweenController>();
 }
 
+// A glowing ring on the ground around the collector while the ladle magnet is on, as wide as the
+// magnet's reach.
+engine::GameObject& MagnetRing(engine::World& world, engine::Transform* collector)
+{
+    const float radius = game::TruckSettings{}.MagnetProposalRadius;
+    engine::GameObject& ring = world.CreateObject("MagnetFx", collector);
+    ring.GetTransform().SetLocalPosition({0.0f, -0.75f, 0.0f});
+    auto material = engine::Material::Make({.name = "MagnetRing",
+                                            .baseColor = {0.35f, 0.75f, 1.0f, 0.55f},
+                                            .emission = {0.15f, 0.35f, 0.5f, 1.0f},
+                                            .transparent = true});
+    ring.AddComponent<engine::MeshRenderer>(
+        engine::Mesh::Make(engine::Primitives::Torus(radius, 0.07f, 48, 6), "MagnetRing"), material);
+    return ring;
+}
+
 engine::GameObject& BuildTruck(engine::TemplateContext& context)
 {
     engine::World& world = context.world;
@@ -221,6 +240,7 @@ engine::GameObject& BuildTruck(engine::TemplateContext& context)
     parts.Backpack = &backpack;
     parts.Animator = &truck.AddComponent<engine::Animator>();
     parts.CollectorCollider = &collectorVolume;
+    parts.MagnetFx = &MagnetRing(world, &collector.GetTransform());
     parts.TugOffset = {0.0f, 0.0f, -2.4f};
     parts.StopController =
         &ScalePunch(world, model, "StopTween", {1.04f, 0.93f, 1.04f}, 0.5f, engine::Ease::OutElastic);

@@ -1,6 +1,6 @@
 // The loader on the shipped truck template, driven by pointer events through the real input path:
 // direction and speed of the drag, turning, stopping with its squash, the upgrade's pop and
-// sparkles, the wheels' dust and picking up loose rock.
+// sparkles, the wheels' dust, picking up loose rock, and the ladle magnet's reach.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -205,5 +205,31 @@ TEST(DriveScene, ComingToRestSquashesTheTruckOnceAndABoughtUpgradeMakesItPopInSp
     day.Seconds(1.5f);
     EXPECT_FALSE(sparkles->Owner().IsActiveSelf()) << "hidden once its longest sparkle is gone";
     EXPECT_NEAR(model->LocalScale().x, 1.0f, 1e-3f);
+}
+
+TEST(DriveScene, TheLadleMagnetReachesRockBesideTheStandingLoaderAndShowsItsRingWhileOn)
+{
+    DriveWorld day;
+    engine::GameObject& truck = day.Spawn(content::LoaderTruckTemplate::NAME, {0.0f, 0.0f, 0.0f});
+    auto* player = truck.GetComponent<game::PlayerController>();
+    engine::Transform* ring = truck.GetTransform().Find("Collector/MagnetFx");
+    ASSERT_NE(ring, nullptr);
+    // Beside the ladle, out of the collector's own reach but inside the magnet's.
+    game::ExtractiveResource& rock = day.LooseRock({3.5f, 0.2f, 1.2f});
+    day.Seconds(1.0f);
+    EXPECT_FALSE(ring->Owner().IsActiveSelf());
+    EXPECT_EQ(player->ResourceContainer()->ResourcesCount().Value(), 0);
+
+    player->ToggleMagnetProposal(true);
+    day.Seconds(1.0f);
+    EXPECT_TRUE(ring->Owner().IsActiveSelf());
+    EXPECT_EQ(player->ResourceContainer()->ResourcesCount().Value(), 1);
+    EXPECT_TRUE(rock.GetTransform().IsChildOf(truck.GetTransform()));
+
+    player->ToggleMagnetProposal(false);
+    day.LooseRock({-3.5f, 0.2f, 1.2f});
+    day.Seconds(1.0f);
+    EXPECT_FALSE(ring->Owner().IsActiveSelf());
+    EXPECT_EQ(player->ResourceContainer()->ResourcesCount().Value(), 1);
 }
 } // namespace
