@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "content/ui/InGameHudTemplate.h"
-#include "content/upgrades/UpgradeWindowLayout.h"
 #include "content/ui/UiLook.h"
 #include "content/ui/UiManagerTemplates.h"
+#include "content/upgrades/UpgradeWindowLayout.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasScaler.h"
@@ -120,8 +120,8 @@ void BuildMainWindow(UiLook& look, GameObject& container)
     auto& fenceController = root.AddComponent<game::UIFenceController>();
     engine::World* world = &look.World();
     fenceController.SetParts(
-        {{game::LevelEnvironmentType::Desert, engine::ui::NO_SPRITE, Color::FromHex(0xE9C27A)},
-         {game::LevelEnvironmentType::Winter, engine::ui::NO_SPRITE, Color::FromHex(0xBFE3F5)}},
+        {{game::LevelEnvironmentType::Desert, look.Sprite(UiIcon::Desert), WHITE},
+         {game::LevelEnvironmentType::Winter, look.Sprite(UiIcon::Winter), WHITE}},
         &environment, &fence,
         [world](engine::Transform& parent) -> game::UIFenceItem&
         {
@@ -189,7 +189,7 @@ void BuildGameWindow(UiLook& look, GameObject& container)
     game::BounceButton& next =
         look.Button("NextDayButton", root, BOTTOM, {0.0f, 300.0f + game::UIUtils::ButtomOffset()},
                     {560.0f, 170.0f}, UiPalette::Green(), "下一天", 78.0f);
-    look.Icon("Arrow", next.Owner(), {1.0f, 0.5f}, {-70.0f, 0.0f}, 80.0f, IconType::Arrow);
+    look.Icon("Arrow", next.Owner(), {0.0f, 0.5f}, {88.0f, 4.0f}, 118.0f, UiIcon::NextDay);
     auto& appear = look.PopAnimation(next.Owner(), true, 0.35f);
     GameObject& loopObject = look.Element("Pulse", next.Owner(), CENTER, {0.0f, 0.0f}, {10.0f, 10.0f});
     auto& pulse = loopObject.AddComponent<game::TweenAnimation>();
@@ -346,9 +346,10 @@ void BuildResultWindow(UiLook& look, GameObject& container, Built& built)
     built.result = &window;
 }
 
-game::ToggleButton& Switch(UiLook& look, GameObject& card, const char* caption, float y)
+game::ToggleButton& Switch(UiLook& look, GameObject& card, const char* caption, UiIcon icon, float y)
 {
-    look.Text(caption, card, TOP, {-150.0f, y}, {380.0f, 100.0f}, caption, 64.0f, UiPalette::Ink(), false)
+    look.Icon("Icon", card, TOP, {-310.0f, y}, 96.0f, icon, UiPalette::Blue());
+    look.Text(caption, card, TOP, {-110.0f, y}, {300.0f, 100.0f}, caption, 64.0f, UiPalette::Ink(), false)
         .SetAlignment(engine::ui::HorizontalAlign::Left, engine::ui::VerticalAlign::Middle);
     GameObject& object = look.Element("Switch", card, TOP, {220.0f, y}, {220.0f, 100.0f});
     auto& face = object.AddComponent<Image>();
@@ -371,9 +372,9 @@ void BuildSettingsPopup(UiLook& look, GameObject& container)
 {
     auto& window = MakeWindow<game::SettingsPopup>(look, container, "SettingsPopup");
     GameObject& card = PopupCard(look, window.Owner(), {860.0f, 900.0f}, "设置");
-    game::ToggleButton& music = Switch(look, card, "音乐", -220.0f);
-    game::ToggleButton& sound = Switch(look, card, "音效", -380.0f);
-    game::ToggleButton& vibration = Switch(look, card, "振动", -540.0f);
+    game::ToggleButton& music = Switch(look, card, "音乐", UiIcon::Music, -220.0f);
+    game::ToggleButton& sound = Switch(look, card, "音效", UiIcon::Sound, -380.0f);
+    game::ToggleButton& vibration = Switch(look, card, "振动", UiIcon::Vibration, -540.0f);
     Label& version = look.Text("Version", card, BOTTOM, {0.0f, 70.0f}, {700.0f, 70.0f}, "version", 44.0f,
                                Color::FromHex(0x8C7460), false);
     window.SetParts(&music, &sound, &vibration, &version);

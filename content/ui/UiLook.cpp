@@ -1,6 +1,7 @@
 #include "content/ui/UiLook.h"
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
@@ -100,6 +101,25 @@ engine::ui::Image& UiLook::Icon(const std::string& name, GameObject& parent, Vec
     auto& image = Element(name, parent, anchor, position, {size, size}).AddComponent<engine::ui::Image>();
     image.SetIcon(icon);
     image.SetColor(tint);
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+engine::ui::SpriteId UiLook::Sprite(UiIcon icon)
+{
+    auto* canvases = _world.Service<engine::ui::CanvasSystem>();
+    return canvases ? UiLookIcons::SpriteIn(canvases->Atlas(), icon) : engine::ui::NO_SPRITE;
+}
+
+engine::ui::Image& UiLook::Icon(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position,
+                                float size, UiIcon icon, Color tint)
+{
+    auto& image = Element(name, parent, anchor, position, {size, size}).AddComponent<engine::ui::Image>();
+    const engine::ui::SpriteId sprite = Sprite(icon);
+    image.SetSprite(sprite);
+    // Without an atlas to paint into, nothing is drawn rather than a plain square.
+    image.SetColor(sprite == engine::ui::NO_SPRITE ? Color{tint.r, tint.g, tint.b, 0.0f} : tint);
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
     return image;

@@ -3,6 +3,7 @@
 // pill buttons with icons. Canvas units of the 1080 x 1920 design screen, origin bottom-left.
 #include <string>
 
+#include "content/ui/UiLookIcons.h"
 #include "engine/canvas/IconPainter.h"
 #include "engine/core/Math.h"
 
@@ -61,6 +62,12 @@ public:
     engine::ui::Image& Icon(const std::string& name, engine::GameObject& parent, engine::Vec2 anchor,
                             engine::Vec2 position, float size, engine::ui::IconType icon,
                             engine::Color tint = {1.0f, 1.0f, 1.0f, 1.0f});
+    // One of the game's own icons (UiLookIcons), from the canvas atlas.
+    engine::ui::Image& Icon(const std::string& name, engine::GameObject& parent, engine::Vec2 anchor,
+                            engine::Vec2 position, float size, UiIcon icon,
+                            engine::Color tint = {1.0f, 1.0f, 1.0f, 1.0f});
+    // The atlas sprite of one of the game's own icons; NO_SPRITE without a canvas system.
+    engine::ui::SpriteId Sprite(UiIcon icon);
     // A rounded button that sinks when pressed; `caption` may be empty.
     game::BounceButton& Button(const std::string& name, engine::GameObject& parent, engine::Vec2 anchor,
                                engine::Vec2 position, engine::Vec2 size, engine::Color color,

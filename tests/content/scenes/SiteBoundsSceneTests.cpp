@@ -86,16 +86,19 @@ struct EdgeCase
 };
 
 // Every way off the site: the three fences, both sides of the gate, the mountain's foot on either
-// side of the corridor, the corridor's walls and its end, and the corners.
+// side of the corridor, the corridor's walls and its end, and the four corners.
 const EdgeCase EDGES[] = {
     {"LeftFence", {0.0f, 0.0f, -5.0f}, {-1.0f, 0.0f, 0.0f}},
     {"RightFence", {0.0f, 0.0f, -5.0f}, {1.0f, 0.0f, 0.0f}},
     {"NearFence", {-4.0f, 0.0f, -5.0f}, {0.0f, 0.0f, -1.0f}},
+    {"NearFenceRightOfTheGate", {8.8f, 0.0f, -5.0f}, {0.0f, 0.0f, -1.0f}},
     {"ThroughTheGate", {5.0f, 0.0f, -5.0f}, {0.0f, 0.0f, -1.0f}},
     {"NearLeftCorner", {-2.0f, 0.0f, -6.0f}, {-0.7071f, 0.0f, -0.7071f}},
     {"NearRightCorner", {2.0f, 0.0f, -6.0f}, {0.7071f, 0.0f, -0.7071f}},
     {"MountainFootLeft", {-4.2f, 0.0f, 5.0f}, {0.0f, 0.0f, 1.0f}},
     {"MountainFootRight", {9.0f, 0.0f, 4.0f}, {0.0f, 0.0f, 1.0f}},
+    {"FarLeftCorner", {-3.0f, 0.0f, 3.0f}, {-0.7071f, 0.0f, 0.7071f}},
+    {"FarRightCorner", {3.0f, 0.0f, 3.0f}, {0.7071f, 0.0f, 0.7071f}},
     {"CorridorEnd", {0.0f, 0.0f, 6.0f}, {0.0f, 0.0f, 1.0f}},
     {"CorridorLeftWall", {0.0f, 0.0f, 24.0f}, {-1.0f, 0.0f, 0.0f}},
     {"CorridorRightWall", {0.0f, 0.0f, 30.0f}, {1.0f, 0.0f, 0.0f}},
@@ -108,19 +111,34 @@ bool InsideSite(Vec3 p, const SiteLayout& layout)
     return p.z <= layout.mountainFront || std::fabs(p.x) <= layout.corridorHalfWidth;
 }
 
-class SiteEdges : public ::testing::TestWithParam<const char*>
+// Every day's site: the tutorial's and each environment's.
+struct DaySite
+{
+    const char* staticScene;
+    const char* levelScene;
+};
+const DaySite DAY_SITES[] = {
+    {"Static_Desert", "Level_Tutorial"},
+    {"Static_Desert", "Level_Desert"},
+    {"Static_Winter", "Level_Winter"},
+};
+
+std::string DayName(const ::testing::TestParamInfo<DaySite>& day)
+{
+    return day.param.levelScene;
+}
+
+class SiteEdges : public ::testing::TestWithParam<DaySite>
 {
 };
 
 TEST_P(SiteEdges, ALoaderDrivenIntoEveryEdgeStopsThere)
 {
     const SiteLayout& layout = SiteLayout::Standard();
-    const std::string staticScene = std::string("Static_") + GetParam();
-    const std::string levelScene = std::string("Level_") + GetParam();
     for (const EdgeCase& edge : EDGES)
     {
         SCOPED_TRACE(edge.name);
-        Site site(staticScene.c_str(), levelScene.c_str());
+        Site site(GetParam().staticScene, GetParam().levelScene);
         site.PlaceLoader(edge.start);
         site.heading = edge.heading;
         site.Drive(6.0f); // long enough to cross the whole site
@@ -133,7 +151,7 @@ TEST_P(SiteEdges, ALoaderDrivenIntoEveryEdgeStopsThere)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Environments, SiteEdges, ::testing::Values("Desert", "Winter"));
+INSTANTIATE_TEST_SUITE_P(Days, SiteEdges, ::testing::ValuesIn(DAY_SITES), DayName);
 
 struct WorkPlace
 {
@@ -159,13 +177,17 @@ const WorkPlace WORK_PLACES[] = {
     {"FirstWall", {0.0f, 0.0f, 12.5f}},
 };
 
-TEST(SiteWorkPlaces, TheLoaderReachesEveryPlaceAPlayerDrivesTo)
+class SiteWorkPlaces : public ::testing::TestWithParam<DaySite>
+{
+};
+
+TEST_P(SiteWorkPlaces, TheLoaderReachesEveryPlaceAPlayerDrivesTo)
 {
     const SiteLayout& layout = SiteLayout::Standard();
     for (const WorkPlace& place : WORK_PLACES)
     {
         SCOPED_TRACE(place.name);
-        Site site("Static_Desert", "Level_Tutorial");
+        Site site(GetParam().staticScene, GetParam().levelScene);
         site.PlaceLoader(layout.playerSpawn.position);
         site.steerToTarget = true;
         if (place.hasVia)
@@ -180,5 +202,7 @@ TEST(SiteWorkPlaces, TheLoaderReachesEveryPlaceAPlayerDrivesTo)
             << "stuck at " << end.x << ", " << end.z;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Days, SiteWorkPlaces, ::testing::ValuesIn(DAY_SITES), DayName);
 } // namespace
 } // namespace content

@@ -1,6 +1,7 @@
-// Renders the sites offscreen from the cameras a player sees them through. With QD_SCREENSHOT_DIR
-// set, every view is written there as a 1080 x 1920 PNG for people to look at; without it the
-// views are drawn small and only checked for a sky above and a lit site below.
+// Renders the bare sites (the day scenes without the game around them) offscreen from fixed
+// cameras: the whole yard from above and the refuelling corner. With QD_SCREENSHOT_DIR set, every
+// view is written there as a 1080 x 1920 PNG for people to look at; without it the views are
+// drawn small and only checked for a sky above and a lit site below.
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -27,9 +28,6 @@ namespace
 using engine::Vec3;
 
 constexpr float FRAME = 1.0f / 60.0f;
-const Vec3 DRIVING_OFFSET{0.0f, 19.0f, -13.0f}; // behind and above the loader
-const Vec3 DRIVING_LOOK_AHEAD{0.0f, 0.0f, 4.5f};
-constexpr float DRIVING_FIELD_OF_VIEW = 50.0f;
 
 struct View
 {
@@ -40,63 +38,23 @@ struct View
     Vec3 eye;    // camera position
     Vec3 lookAt;
     float fieldOfView;
-    bool coinsOnBelt;
 };
 
-Vec3 Driving(Vec3 loader)
-{
-    return loader + DRIVING_OFFSET;
-}
-
 const View VIEWS[] = {
-    {"tutorial_site.png",
+    {"site_overview.png",
      "Static_Desert",
      "Level_Tutorial",
      {0.0f, 0.0f, -5.0f},
      Vec3(0.0f, 30.0f, -20.0f),
      {0.0f, 0.0f, 0.0f},
-     50.0f,
-     false},
-    {"desert_driving.png",
-     "Static_Desert",
-     "Level_Desert",
-     {0.0f, 0.0f, -2.0f},
-     Driving({0.0f, 0.0f, -2.0f}),
-     Vec3(0.0f, 0.0f, -2.0f) + DRIVING_LOOK_AHEAD,
-     DRIVING_FIELD_OF_VIEW,
-     false},
-    {"winter_driving.png",
-     "Static_Winter",
-     "Level_Winter",
-     {0.0f, 0.0f, -2.0f},
-     Driving({0.0f, 0.0f, -2.0f}),
-     Vec3(0.0f, 0.0f, -2.0f) + DRIVING_LOOK_AHEAD,
-     DRIVING_FIELD_OF_VIEW,
-     false},
-    {"desert_drill.png",
-     "Static_Desert",
-     "Level_Desert",
-     {2.5f, 0.0f, 3.0f},
-     {4.0f, 9.0f, -1.0f},
-     {0.0f, 1.0f, 11.0f},
-     48.0f,
-     false},
-    {"desert_converter.png",
-     "Static_Desert",
-     "Level_Desert",
-     {0.5f, 0.0f, -4.0f},
-     {1.5f, 9.0f, -8.0f},
-     {-4.0f, 0.5f, 1.0f},
-     45.0f,
-     true},
+     50.0f},
     {"winter_refueling.png",
      "Static_Winter",
      "Level_Winter",
      {-0.5f, 0.0f, -4.0f},
      {-1.5f, 9.0f, -8.0f},
      {5.0f, 0.5f, 1.0f},
-     45.0f,
-     false},
+     45.0f},
 };
 
 // A stand-in loader so the views show where the player would be.
@@ -115,19 +73,6 @@ void PlaceLoader(PropBuilder& props, Vec3 at)
             props.Ball("Wheel", t, 0.42f, {x, 0.42f, z}, p.darkMetal)
                 .GetTransform()
                 .SetLocalScale({0.6f, 1.0f, 1.0f});
-}
-
-void PlaceCoinsOnBelt(PropBuilder& props)
-{
-    // The converter's belt runs out of its right side along +X at z = 1.5, from x = -5.7 to -3.1,
-    // into the coin tray (see the site layout and the converter's look).
-    const float xs[] = {-5.1f, -4.4f, -3.7f, -2.6f, -2.0f};
-    for (float x : xs)
-    {
-        const float y = x > -3.1f ? 0.2f : 0.68f;
-        props.Post("Coin", nullptr, 0.28f, 0.08f, {x, y, 1.5f}, engine::Color::FromHex(0xF7C531), 14);
-    }
-    props.Ball("Gem", nullptr, 0.25f, {-2.3f, 0.42f, 2.0f}, engine::Color::FromHex(0x3FD0E8));
 }
 
 std::vector<engine::Camera*> CamerasOf(engine::World& world)
@@ -172,8 +117,6 @@ TEST_F(SiteScreenshots, EveryViewShowsSkyAboveAndTheLitSiteBelow)
         const bool winter = std::string(view.staticScene).find("Winter") != std::string::npos;
         PropBuilder props(world, winter ? SitePalette::Winter() : SitePalette::Desert());
         PlaceLoader(props, view.loader);
-        if (view.coinsOnBelt)
-            PlaceCoinsOnBelt(props);
 
         // The view's own camera takes over from the one the level scene brings.
         for (engine::Camera* sceneCamera : CamerasOf(world))
