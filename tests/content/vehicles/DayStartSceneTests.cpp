@@ -1,7 +1,8 @@
 // The whole game booted on its real scenes, touched only through the input path: a press anywhere
 // on the main window's open ground starts the day, and the drag that follows drives the loader the
 // way the finger pulls at the speed of the player's truck-speed perk; steered into the drill's
-// loading area and left waiting there, it hands the controls to the drill and its window.
+// loading area and left waiting there, it hands the controls to the drill and its window; a drill
+// low on fuel sounds its alarm when work starts and falls quiet when it stops.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -106,5 +107,37 @@ TEST(DayStartScene, WaitingInTheDrillsLoadingAreaHandsTheControlsToTheDrillAndSh
     ASSERT_NE(day.data->CurrentBoer().Value(), nullptr);
     EXPECT_TRUE(day.data->CurrentBoer().Value()->IsActive().Value());
     EXPECT_TRUE(day.Showing<game::BoerWindow>());
+}
+
+TEST(DayStartScene, ADrillLowOnFuelSoundsItsAlarmWhenWorkStartsAndFallsQuietWhenItStops)
+{
+    BootedDay day;
+    ASSERT_TRUE(day.UntilTheDayWaits());
+    auto* boer = day.world.FindObjectOfType<game::BoerController>();
+    auto* area = day.world.FindObjectOfType<game::BoerTriggerArea>();
+    ASSERT_NE(boer, nullptr);
+    ASSERT_NE(area, nullptr);
+    boer->FillFuel(boer->FuelCapacity() * 0.15f - boer->Fuel().Value());
+    ASSERT_TRUE(day.SteerInto(area->GetTransform().Position(), 1.0f));
+    day.Frames(150);
+    ASSERT_EQ(day.data->CurrentBoer().Value(), boer);
+    EXPECT_FALSE(boer->IsLowFuelAlarmPlaying()) << "driven but idle: quiet";
+
+    const engine::Vec2 finger = day.At({540.0f, 900.0f});
+    day.input.InjectPointerDown(finger);
+    day.Frames(10);
+    EXPECT_TRUE(boer->IsLowFuelAlarmPlaying());
+    day.input.InjectPointerUp(finger);
+    day.Frames(2);
+    EXPECT_FALSE(boer->IsLowFuelAlarmPlaying());
+
+    // With the tank topped up the saw works in silence.
+    boer->FillFuel(boer->FuelCapacity());
+    day.input.InjectPointerDown(finger);
+    day.Frames(10);
+    EXPECT_TRUE(boer->IsWorking().Value());
+    EXPECT_FALSE(boer->IsLowFuelAlarmPlaying());
+    day.input.InjectPointerUp(finger);
+    day.Frames(1);
 }
 } // namespace
