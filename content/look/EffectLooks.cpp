@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Primitives.h"
 
 namespace content
 {
@@ -15,9 +17,9 @@ using engine::Color;
 using engine::Vec3;
 
 // Glints: a few a second, each a quick flash that swells and fades.
-constexpr float SPARKLES_PER_SECOND = 2.5f;
+constexpr float SPARKLES_PER_SECOND = 4.0f;
 constexpr float SPARKLE_LIFETIME = 0.45f;
-constexpr float SPARKLE_SIZE = 0.11f;
+constexpr float SPARKLE_SIZE = 0.15f;
 
 // The collapse: one big puff and a second, smaller one as the pieces land.
 constexpr int DUST_FIRST_PUFF = 28;
@@ -69,8 +71,18 @@ engine::ParticleSystem& EffectLooks::GemSparkle(engine::World& world, engine::Tr
     return sparkle;
 }
 
+EffectLooks::DustLook EffectLooks::MakeDustLook()
+{
+    return {engine::Mesh::Make(engine::Primitives::Sphere(0.5f, 8, 12), "Site/DustPuff"),
+            engine::Material::Make({.name = "Site/CollapseDust",
+                                    .baseColor = {1.0f, 1.0f, 1.0f, 1.0f},
+                                    .transparent = true,
+                                    .unlit = true})};
+}
+
 engine::ParticleSystem& EffectLooks::CollapseDust(engine::World& world, engine::Transform& wall,
-                                                  Vec3 localCentre, Vec3 wallSize, Color rockColor)
+                                                  Vec3 localCentre, Vec3 wallSize, Color rockColor,
+                                                  const DustLook& look)
 {
     engine::ParticleSystemDesc desc;
     desc.looping = false;
@@ -89,17 +101,15 @@ engine::ParticleSystem& EffectLooks::CollapseDust(engine::World& world, engine::
     desc.shapeRadius = span * 0.45f;
     desc.sizeStart = 0.6f;
     desc.sizeEnd = 1.5f;
-    desc.colorStart = Lighter(rockColor, 0.55f, 0.8f);
-    desc.colorEnd = Lighter(rockColor, 0.75f, 0.0f);
+    desc.colorStart = Lighter(rockColor, 0.45f, 0.85f);
+    desc.colorEnd = Lighter(rockColor, 0.7f, 0.0f);
     desc.simulationSpace = engine::ParticleSimulationSpace::World;
     engine::GameObject& object = world.CreateObject("CollapseDust", &wall);
     // Low on the wall: the cloud rolls out along the ground where the pieces land.
     object.GetTransform().SetLocalPosition(localCentre + Vec3{0.0f, -wallSize.y * 0.3f, 0.0f});
     auto& dust = object.AddComponent<engine::ParticleSystem>(desc);
-    dust.SetMaterial(engine::Material::Make({.name = "Site/CollapseDust",
-                                             .baseColor = {1.0f, 1.0f, 1.0f, 1.0f},
-                                             .transparent = true,
-                                             .unlit = true}));
+    dust.SetMesh(look.puff);
+    dust.SetMaterial(look.material);
     return dust;
 }
 } // namespace content

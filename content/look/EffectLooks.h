@@ -10,6 +10,7 @@ namespace engine
 {
 class GameObject;
 class Material;
+class Mesh;
 class ParticleSystem;
 class Transform;
 class World;
@@ -26,10 +27,17 @@ public:
     // (the wall, the ground, the belt, the ladle). Plays from the moment the gem exists.
     static engine::ParticleSystem& GemSparkle(engine::World& world, engine::Transform& gem, float gemRadius,
                                               engine::Color tint, std::shared_ptr<engine::Material> material);
+    // The soft round puff and its see-through material that every wall's dust shares.
+    struct DustLook
+    {
+        std::shared_ptr<engine::Mesh> puff;
+        std::shared_ptr<engine::Material> material;
+    };
+    static DustLook MakeDustLook();
     // A puff of rock dust across the foot of a wall of the given size (width, height, depth),
     // laid down in the world so it stays where the wall stood; plays on request.
     static engine::ParticleSystem& CollapseDust(engine::World& world, engine::Transform& wall,
                                                 engine::Vec3 localCentre, engine::Vec3 wallSize,
-                                                engine::Color rockColor);
+                                                engine::Color rockColor, const DustLook& look);
 };
 } // namespace content

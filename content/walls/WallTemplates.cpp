@@ -175,6 +175,7 @@ struct WallAssets
     std::shared_ptr<engine::Mesh> stand;
     std::shared_ptr<engine::Mesh> gem;
     std::shared_ptr<engine::Material> sparkle = EffectLooks::SparkleMaterial();
+    EffectLooks::DustLook dust = EffectLooks::MakeDustLook();
 };
 
 std::shared_ptr<const engine::SlabCut> CutFor(engine::World& world, const WallDesign& design)
@@ -256,7 +257,7 @@ engine::GameObject& BuildWall(engine::TemplateContext& ctx, const WallDesign& de
     parts.WallCollider = &wallCollider;
     parts.CollapseDust =
         &EffectLooks::CollapseDust(world, root.GetTransform(), SLAB_CENTER, WallTemplates::SLAB_SIZE,
-                                   assets.materials.Get(design.primary)->BaseColor());
+                                   assets.materials.Get(design.primary)->BaseColor(), assets.dust);
     for (engine::Vec3 point : FOSSIL_POINTS)
     {
         engine::GameObject& marker = world.CreateObject("FossilPoint", &root.GetTransform());

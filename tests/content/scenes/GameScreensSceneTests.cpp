@@ -22,10 +22,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/tween/TweenManager.h"
+#include "game/drilling/Wall.h"
 #include "game/economy/Conveyor.h"
 #include "game/player/CameraController.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/User.h"
+#include "game/shell/InGameDataContainer.h"
 #include "game/shell/LevelFlowController.h"
 #include "game/ui/GameWindow.h"
 #include "game/ui/LeftResourcesWindow.h"
@@ -300,6 +302,13 @@ TEST(GameScreens, FromTheLoadingScreenThroughTheTutorialToADesertAndAWinterDay)
     engine::Camera& drill = game.CloseUp({4.5f, 7.5f, 1.5f}, {0.0f, 1.2f, 10.5f}, 46.0f);
     game.Frames(2);
     ExpectSiteBelow(game.Shot("desert_drill.png"));
+
+    // The first wall comes down in a cloud of dust.
+    auto* firstWall = game.root->Container().Resolve<game::InGameDataContainer>().ActiveWall().Value();
+    ASSERT_NE(firstWall, nullptr);
+    firstWall->OnWallDestroy();
+    game.Seconds(0.6f);
+    ExpectSiteBelow(game.Shot("desert_wall_collapse.png"));
     game.EndCloseUp(drill);
 
     auto* conveyor = game.world.FindObjectOfType<game::Conveyor>();
