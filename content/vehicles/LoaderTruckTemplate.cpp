@@ -36,6 +36,8 @@ const engine::Color GLASS{0.55f, 0.78f, 0.92f, 1.0f};
 const engine::Color STEEL{0.62f, 0.64f, 0.68f, 1.0f};
 const engine::Color DUST{0.88f, 0.79f, 0.64f, 0.45f};
 constexpr float WHEEL_RADIUS = 0.42f;
+// The cab's roof seen from the ladle.
+constexpr engine::Vec3 FOSSIL_STAND{0.0f, 1.6f, -1.95f};
 // Puffs per second behind each rear wheel at full speed.
 constexpr float DUST_RATE = 26.0f;
 
@@ -217,13 +219,13 @@ engine::GameObject& BuildTruck(engine::TemplateContext& context)
             &VehicleShapes::Wheel(world, "RearWheel", m, WHEEL_RADIUS, 0.3f, {x, WHEEL_RADIUS, -0.95f}, DARK)
                  .GetTransform());
     }
-    // Points a carried fossil part is shown at, on the cab's roof, and the trailer's hitch.
-    engine::GameObject& fossilStand = VehicleShapes::Point(world, "FossilPoints", root, {0.0f, 2.15f, -0.2f});
+    // Points a carried fossil part is shown at, on the cab's roof (under the ladle, whose pile
+    // they belong to: a part flies to its point's place under the ladle), and the trailer's hitch.
     std::vector<engine::Transform*> fossilPoints;
     for (float x : {-0.35f, 0.0f, 0.35f})
-        fossilPoints.push_back(
-            &VehicleShapes::Point(world, "FossilPoint", &fossilStand.GetTransform(), {x, 0.0f, 0.0f})
-                 .GetTransform());
+        fossilPoints.push_back(&VehicleShapes::Point(world, "FossilPoint", &ladle.GetTransform(),
+                                                     FOSSIL_STAND + engine::Vec3{x, 0.0f, 0.0f})
+                                    .GetTransform());
     VehicleShapes::Point(world, "TrailerHitch", root, {0.0f, 0.5f, -1.6f});
     std::vector<game::BackpackFuelPlace> fuelPlaces = BuildBarrelSlots(world, *root);
 

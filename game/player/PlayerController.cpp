@@ -17,6 +17,8 @@
 #include "game/infrastructure/ParticlesManager.h"
 #include "game/infrastructure/TaskUtil.h"
 #include "game/museum/ExhibitController.h"
+#include "game/museum/FossilResource.h"
+#include "game/museum/IFossilResource.h"
 #include "game/player/BoerMovementState.h"
 #include "game/player/CameraController.h"
 #include "game/player/IdleMovementState.h"
@@ -173,6 +175,11 @@ void PlayerController::OnDisable()
     _container.FreeAllSubscribers();
 }
 
+void PlayerController::Start()
+{
+    RestoreCarriedFossils();
+}
+
 void PlayerController::FixedUpdate()
 {
     if (_stateMachine)
@@ -230,10 +237,47 @@ template <class T> T* Carried(engine::Collider& other)
 
 void PlayerController::OnCollectorEnter(engine::Collider& other)
 {
-    // The first kind that matches wins: rock with room for it, then coins and gems.
-    if (TryCollectResource(other))
+    // The first kind that matches wins: rock with room for it, then coins and gems, then fossil
+    // parts.
+    if (TryCollectResource(other) || TryCollectCurrency(other))
         return;
-    TryCollectCurrency(other);
+    TryCollectFossil(other);
+}
+
+bool PlayerController::TryCollectFossil(engine::Collider& other)
+{
+    IFossilBackpack* fossils = FossilContainer();
+    IFossilResource* fossil = Carried<IFossilResource>(other);
+    if (!fossils || !fossil || !fossil->Collectable().CanCollect())
+        return false;
+    CollectFossil(*fossils, *fossil);
+    return true;
+}
+
+void PlayerController::CollectFossil(IFossilBackpack& fossils, IFossilResource& fossil)
+{
+    fossils.Collect(fossil);
+    if (_hapticFeedbackManager)
+        _hapticFeedbackManager->Trigger(HapticType::Light);
+    fossil.Collectable().Collect(&fossils.Transform(), fossils.GetCollectPoint().LocalPosition(),
+                                 SequenceType::LocalMove);
+}
+
+// Parts found on earlier days and not yet delivered ride on the truck again.
+void PlayerController::RestoreCarriedFossils()
+{
+    IFossilBackpack* fossils = FossilContainer();
+    if (!fossils || !_progressData || !_exhibitController)
+        return;
+    for (const auto& [type, parts] : _progressData->CollectedFossils())
+        for (FossilPartType part : parts)
+        {
+            auto* fossil = dynamic_cast<FossilResource*>(_exhibitController->PrepareFossil(type, part));
+            if (!fossil)
+                continue;
+            fossil->Setup(true, false, {});
+            CollectFossil(*fossils, *fossil);
+        }
 }
 
 bool PlayerController::TryCollectCurrency(engine::Collider& other)

@@ -44,6 +44,8 @@ class BoerMovementState;
 class ExhibitController;
 class HapticFeedbackManager;
 class IAnalyticsService;
+class IFossilBackpack;
+class IFossilResource;
 class ILevelData;
 class IProgressData;
 class IUser;
@@ -104,6 +106,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Start() override;
     void FixedUpdate() override;
     void OnDestroy() override;
 
@@ -111,6 +114,9 @@ private:
     void BuildMachine();
     bool TryCollectResource(engine::Collider& other);
     bool TryCollectCurrency(engine::Collider& other);
+    bool TryCollectFossil(engine::Collider& other);
+    void CollectFossil(IFossilBackpack& fossils, IFossilResource& fossil);
+    void RestoreCarriedFossils();
     void PlayUpgradeEffect();
     engine::Task<> UpgradeFxToggleAsync(engine::CancellationToken token);
 

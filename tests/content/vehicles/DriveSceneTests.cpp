@@ -1,6 +1,6 @@
 // The loader on the shipped truck template, driven by pointer events through the real input path:
 // direction and speed of the drag, turning, stopping with its squash, the upgrade's pop and
-// sparkles, the wheels' dust, picking up loose rock, and the ladle magnet's reach.
+// sparkles, the wheels' dust, picking up loose rock and fossil parts, and the ladle magnet's reach.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -8,10 +8,12 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "game/config/UpgradeSettings.h"
+#include "game/museum/FossilResource.h"
 #include "game/player/StateMachine.h"
 #include "game/player/TruckMovementState.h"
 #include "game/player/WheelDust.h"
 #include "game/transit/BackpackResourceController.h"
+#include "game/transit/IFossilBackpack.h"
 #include "game/ui/BaseTweenController.h"
 #include "tests/TestSupport.h"
 #include "tests/content/vehicles/DriveWorld.h"
@@ -231,5 +233,37 @@ TEST(DriveScene, TheLadleMagnetReachesRockBesideTheStandingLoaderAndShowsItsRing
     day.Seconds(1.0f);
     EXPECT_FALSE(ring->Owner().IsActiveSelf());
     EXPECT_EQ(player->ResourceContainer()->ResourcesCount().Value(), 1);
+}
+
+TEST(DriveScene, AFreedFossilPartItDrivesOverRidesOnTheCabRoof)
+{
+    DriveWorld day;
+    engine::GameObject& truck = day.Spawn(content::LoaderTruckTemplate::NAME, {0.0f, 0.0f, 0.0f});
+    auto* player = truck.GetComponent<game::PlayerController>();
+    day.world.BeginBuild();
+    engine::GameObject& object = day.world.CreateObject("Fossil_TRex_Part3");
+    object.GetTransform().SetPosition({0.0f, 0.3f, 5.0f});
+    object.AddComponent<engine::RigidBody>();
+    object.AddComponent<engine::SphereCollider>(0.3f);
+    auto& part =
+        object.AddComponent<game::FossilResource>(game::ExhibitType::TRex, game::FossilPartType::Part3);
+    day.world.EndBuild(&day.container);
+    part.Setup(true, false, {}); // freed from its wall
+    day.Seconds(0.5f);
+
+    day.PressAndPull(CENTRE, CENTRE + engine::Vec2{0.0f, 300.0f});
+    day.Seconds(1.5f);
+    day.Release(CENTRE + engine::Vec2{0.0f, 300.0f});
+    day.Seconds(1.0f);
+    game::IFossilBackpack* fossils = player->FossilContainer();
+    ASSERT_NE(fossils, nullptr);
+    ASSERT_EQ(fossils->CollectedFossilResources().Count(), 1);
+    EXPECT_EQ(fossils->CollectedFossilResources()[0], &part);
+    EXPECT_TRUE(part.GetTransform().IsChildOf(truck.GetTransform()));
+    // On the roof above the cab, whatever point it was given.
+    const engine::Vec3 local = truck.GetTransform().InverseTransformPoint(part.GetTransform().Position());
+    EXPECT_NEAR(local.y, 2.15f, 0.05f);
+    EXPECT_NEAR(local.z, -0.2f, 0.05f);
+    EXPECT_EQ(player->ResourceContainer()->ResourcesCount().Value(), 0) << "a fossil part is not rock";
 }
 } // namespace
