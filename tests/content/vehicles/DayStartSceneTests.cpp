@@ -11,6 +11,7 @@
 #include "game/config/UpgradeSettings.h"
 #include "game/drilling/BoerController.h"
 #include "game/drilling/BoerTriggerArea.h"
+#include "game/player/JoystickController.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/IUser.h"
 #include "game/settings/BuildingSettings.h"
@@ -41,7 +42,7 @@ TEST(DayStartScene, APressAnywhereStartsTheDayAndTheDragDrivesTheLoaderAtThePerk
         {"high on the right, pulled down and left, with a faster truck bought",
          {800.0f, 1300.0f},
          {-240.0f, -240.0f},
-         3},
+         20},
     };
     for (const Case& c : cases)
     {
@@ -77,7 +78,11 @@ TEST(DayStartScene, APressAnywhereStartsTheDayAndTheDragDrivesTheLoaderAtThePerk
         const float perkSpeed =
             upgrades.GetPerkValue(game::UpgradeGroupType::Truck, game::UpgradePerkType::TruckSpeed,
                                   user.GetUpgradeLevel(game::UpgradePerkType::TruckSpeed));
-        EXPECT_NEAR(speed, perkSpeed, perkSpeed * 0.05f);
+        // A long pull is the stick's full speed; the truck runs at that share of its perk, less what
+        // the tyres' grip takes back within one physics step (about 0.2 m/s).
+        const float stick = day.root.Container().Resolve<game::JoystickController>().Speed();
+        EXPECT_GT(stick, 0.9f);
+        EXPECT_NEAR(speed, stick * perkSpeed, 0.25f);
         // The screen's up is the site's forward (+Z), its right the site's +X.
         const engine::Vec2 pulled = c.pull / std::hypot(c.pull.x, c.pull.y);
         const float along = (velocity.x * pulled.x + velocity.z * pulled.y) / speed;
