@@ -1,13 +1,16 @@
 // The drill on the shipped templates, worked by pointer events through the real input path: the
 // loader boards it from the loading area, the finger steers the saw across a real wall whose pieces
 // break at the saw's pace, fuel burns on its tick and running dry hands the loader back, and a
-// fallen wall moves the machine on.
+// fallen wall moves the machine on; the loading area's board and zone show the tank, and the depth
+// board counts the fallen walls.
 #include <gtest/gtest.h>
 
 #include "content/walls/WallTemplates.h"
 #include "engine/animation/CameraRig.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/drilling/BoerController.h"
+#include "game/drilling/BoerDistanceController.h"
 #include "game/drilling/BoerTriggerArea.h"
 #include "game/drilling/Saw.h"
 #include "game/drilling/SawFractureActivator.h"
@@ -190,5 +193,63 @@ TEST(DrillScene, SteeringTheSawAboveTheWallNeverLosesTheRock)
     EXPECT_LT(d.boer->GetSaw()->GetTransform().Position().z, WALL_ROW_Z);
     EXPECT_FALSE(d.boer->GetSaw()->Activator()->Destructibles().empty());
     d.day.Release(CENTRE);
+}
+} // namespace
+
+namespace
+{
+TEST(DrillScene, TheLoadingAreasBoardAndZoneShowTheTank)
+{
+    struct Case
+    {
+        float fuel; // of a 110 tank
+        const char* label;
+        const char* percentage;
+        bool lit;
+    };
+    const Case cases[] = {
+        {0.0f, "<b>0</b> <size=50%><cspace=.06em>G", "0%", false},
+        {0.5f, "<b>0</b> <size=50%><cspace=.06em>G", "0%", true},
+        {54.9f, "<b>54</b> <size=50%><cspace=.06em>G", "49%", true},
+        {110.0f, "<b>110</b> <size=50%><cspace=.06em>G", "100%", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.fuel);
+        DrillDay d(c.fuel, 1, {12.0f, 0.0f, -4.6f}); // the loader parked away from the area
+        d.day.Frames(2);
+        auto* area = d.boer->Owner().GetComponentInChildren<game::BoerTriggerArea>();
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->FuelLabel(), c.label);
+        EXPECT_EQ(area->FuelLabelPercentage(), c.percentage);
+        engine::Transform& zone = area->GetTransform();
+        EXPECT_EQ(zone.Find("FuelGroup")->Owner().IsActiveSelf(), c.lit);
+        EXPECT_EQ(zone.Find("NoFuelGroup")->Owner().IsActiveSelf(), !c.lit);
+        const game::BoerTriggerArea::Parts colours;
+        const engine::Color fill =
+            zone.Find("ZoneFill")->Owner().GetComponent<engine::MeshRenderer>()->Tint();
+        const engine::Color expected = c.lit ? colours.ActiveZoneColor : colours.DisabledZoneColor;
+        EXPECT_FLOAT_EQ(fill.r, expected.r);
+        EXPECT_FLOAT_EQ(fill.g, expected.g);
+    }
+}
+
+TEST(DrillScene, TheDepthBoardCountsTheFallenWallsAndGoesWithTheLastOne)
+{
+    DrillDay d;
+    d.day.Frames(2);
+    auto* board = d.boer->Owner().GetComponentInChildren<game::BoerDistanceController>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->WayDistanceLabel(), "120 英尺");
+    d.ActiveWall().OnWallDestroy();
+    d.day.Seconds(0.5f);
+    EXPECT_EQ(board->WayDistanceLabel(), "160 英尺");
+    EXPECT_TRUE(board->Owner().IsActiveSelf());
+    while (d.day.inGameData.ActiveWall().Value())
+    {
+        d.ActiveWall().OnWallDestroy();
+        d.day.Frames(3);
+    }
+    EXPECT_FALSE(board->Owner().IsActiveSelf()) << "no walls left to dig";
 }
 } // namespace
