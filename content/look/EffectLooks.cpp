@@ -19,7 +19,7 @@ using engine::Vec3;
 // Glints: a few a second, each a quick flash that swells and fades.
 constexpr float SPARKLES_PER_SECOND = 4.0f;
 constexpr float SPARKLE_LIFETIME = 0.45f;
-constexpr float SPARKLE_SIZE = 0.15f;
+constexpr float SPARKLE_SIZE = 0.2f;
 
 // The collapse: one big puff and a second, smaller one as the pieces land.
 constexpr int DUST_FIRST_PUFF = 28;
