@@ -252,4 +252,28 @@ TEST(DrillScene, TheDepthBoardCountsTheFallenWallsAndGoesWithTheLastOne)
     }
     EXPECT_FALSE(board->Owner().IsActiveSelf()) << "no walls left to dig";
 }
+
+TEST(DrillScene, DrivingOutWhileBoardingCallsItOffAndComingBackBoardsAfresh)
+{
+    DrillDay d;
+    d.day.Frames(6);
+    ASSERT_GT(d.day.inGameData.NormalizedBoerProgress().Value(), 0.0f);
+    // Straight back out of the area, toward the camera, before the hold is over.
+    d.day.PressAndPull(CENTRE, CENTRE + engine::Vec2{0.0f, -300.0f});
+    d.day.Seconds(0.6f);
+    d.day.Release(CENTRE + engine::Vec2{0.0f, -300.0f});
+    d.day.Seconds(d.day.buildingSettings.ActivationDelay + 0.5f);
+    EXPECT_LT(d.player->GetTransform().Position().z, DrillDay::LoadingArea().z - 2.5f);
+    EXPECT_FLOAT_EQ(d.day.inGameData.NormalizedBoerProgress().Value(), 0.0f);
+    EXPECT_EQ(d.day.inGameData.PlayerState().Value(), game::PlayerStateType::Truck);
+
+    // In again: the hold starts over and ends on the drill.
+    d.day.PressAndPull(CENTRE, CENTRE + engine::Vec2{0.0f, 300.0f});
+    for (int frame = 0;
+         frame < 300 && d.player->GetTransform().Position().z < DrillDay::LoadingArea().z - 0.3f; ++frame)
+        d.day.Frames(1);
+    d.day.Release(CENTRE + engine::Vec2{0.0f, 300.0f});
+    d.day.Seconds(d.day.buildingSettings.ActivationDelay + 0.5f);
+    EXPECT_EQ(d.day.inGameData.PlayerState().Value(), game::PlayerStateType::Boer);
+}
 } // namespace
