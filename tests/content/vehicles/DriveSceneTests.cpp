@@ -266,4 +266,36 @@ TEST(DriveScene, AFreedFossilPartItDrivesOverRidesOnTheCabRoof)
     EXPECT_NEAR(local.z, -0.2f, 0.05f);
     EXPECT_EQ(player->ResourceContainer()->ResourcesCount().Value(), 0) << "a fossil part is not rock";
 }
+
+TEST(DriveScene, TheFrontWheelsPointWhereTheFingerPullsWhileEveryWheelRolls)
+{
+    DriveWorld day;
+    engine::GameObject& truck = day.Spawn(content::LoaderTruckTemplate::NAME, {0.0f, 0.0f, 0.0f});
+    day.Seconds(0.5f);
+    std::vector<engine::Transform*> front, rear;
+    for (engine::Transform* child : truck.GetTransform().Find("Model")->Children())
+    {
+        if (child->Owner().Name() == "FrontWheel")
+            front.push_back(child);
+        if (child->Owner().Name() == "RearWheel")
+            rear.push_back(child);
+    }
+    ASSERT_EQ(front.size(), 2u);
+    ASSERT_EQ(rear.size(), 2u);
+    // Pulled right from standing: the truck is still turning when the front wheels already point right.
+    day.PressAndPull(CENTRE, CENTRE + engine::Vec2{300.0f, 0.0f});
+    day.Frames(3);
+    for (engine::Transform* wheel : front)
+    {
+        const engine::Vec3 axle = wheel->Right(); // the hub's X axis
+        EXPECT_NEAR(std::fabs(axle.z), 1.0f, 0.05f) << "the axle lies across the way to the right";
+    }
+    EXPECT_GT(std::fabs(YawOf(truck.GetTransform())), 5.0f);
+    EXPECT_LT(std::fabs(YawOf(truck.GetTransform())), 85.0f) << "the body is still turning";
+    // Rolling: the rear hubs turn about their axles as the truck goes.
+    const engine::Vec3 before = rear[0]->Forward();
+    day.Frames(10);
+    EXPECT_LT(glm::dot(before, rear[0]->Forward()), 0.99f);
+    day.Release(CENTRE + engine::Vec2{300.0f, 0.0f});
+}
 } // namespace
