@@ -3,7 +3,8 @@
 // on a tall one with a notch. Every drawn part of the window lies inside the screen, clear of the
 // currency bar, and every shown row reads its texts and price. With QD_SCREENSHOT_DIR set to a
 // folder, each tab is also drawn offscreen and written there as a PNG (upgrade_drill.png ... at
-// 1080 x 1920, upgrade_drill_1080x2340.png ... on the tall screen; tools/screenshots/upgrades.sh).
+// 1080 x 1920, upgrade_drill_1080x2340.png ... on the tall screen, and upgrade_advert.png with an
+// advert's overlay counting down over the window; tools/screenshots/upgrades.sh).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,7 +27,7 @@
 #include "game/ui/UITab.h"
 #include "game/ui/UIUniversalButton.h"
 #include "game/ui/UpgradeWindow.h"
-#include "tests/content/ui/DayCycleRun.h"
+#include "tests/content/upgrades/UpgradeWindowRun.h"
 
 namespace content
 {
@@ -177,13 +178,11 @@ TEST_P(UpgradeScreenshots, EveryTabReadsItsPerksAndPrices)
 {
     const engine::IVec2 screen = GetParam();
     Pictures pictures(screen); // the GL context comes before the run's canvases
-    DayCycleRun run{engine::Vec2(screen)};
-    ASSERT_NE(run.ui, nullptr);
+    UpgradeWindowRun run{engine::Vec2(screen)};
+    ASSERT_NE(run.window, nullptr);
     Floor(run.world);
-    run.StartDay();
     Progress(*run.user);
-    auto* window = run.ui->Find<game::UpgradeWindow>();
-    ASSERT_NE(window, nullptr);
+    game::UpgradeWindow* window = run.window;
 
     const std::vector<Shot> shots{
         {"upgrade_drill",
@@ -209,11 +208,7 @@ TEST_P(UpgradeScreenshots, EveryTabReadsItsPerksAndPrices)
     };
     for (const Shot& shot : shots)
     {
-        run.ui->ShowWindow<game::GameWindow>();
-        run.Advance(0.6f);
-        run.ui->ShowWindow<game::UpgradeWindow>({{game::UIDataKeys::UpgradeWindowTypesKey, shot.tabs}});
-        run.Advance(0.6f);
-        ASSERT_EQ(run.ui->CurrentWindow(), window) << shot.name;
+        run.Open(shot.tabs);
         if (shot.pressedTab)
         {
             const auto& tabs = window->Tabs();
@@ -222,9 +217,7 @@ TEST_P(UpgradeScreenshots, EveryTabReadsItsPerksAndPrices)
                              [&](game::UITab* t)
                              { return t->Owner().IsActiveSelf() && t->GroupType() == *shot.pressedTab; });
             ASSERT_NE(tab, tabs.end()) << shot.name;
-            run.Tap(run.ui->Camera()->CanvasToScreen(
-                (*tab)->Owner().GetComponent<engine::ui::RectTransform>()->WorldRect().Center()));
-            run.Advance(0.3f);
+            run.Press((*tab)->Owner());
             EXPECT_EQ(window->SelectedGroupType(), *shot.pressedTab)
                 << shot.name << ": the tab took the press";
         }
@@ -245,6 +238,15 @@ TEST_P(UpgradeScreenshots, EveryTabReadsItsPerksAndPrices)
             << shot.name;
         pictures.Take(run.canvases, shot.name);
     }
+
+    // A level bought for an advert: the advert's overlay counting down over the window.
+    game::PublisherAdvertsStandIn& adverts = run.Adverts();
+    run.Open();
+    run.Press(run.Row(UpgradePerkType::SawSize).PriceButton()->Owner());
+    ASSERT_TRUE(adverts.IsShowing());
+    EXPECT_EQ(OutsideTheScreen(*run.ui->Camera()), std::vector<std::string>{}) << "advert";
+    pictures.Take(run.canvases, "upgrade_advert");
+    adverts.Close();
 }
 INSTANTIATE_TEST_SUITE_P(Phones, UpgradeScreenshots,
                          testing::Values(DESIGN_SCREEN, engine::IVec2{1080, 2340}),

@@ -1,14 +1,12 @@
 // The upgrade window of the interface scene pressed through the real input path: its header
-// buttons open the settings and close the window, and a row's price button buys the level.
+// buttons open the settings and close the window, a row's price button buys the level with coins,
+// and a level offered for an advert is bought once the advert's overlay has counted down and is
+// closed (closed early, it buys nothing).
 #include <gtest/gtest.h>
 
-#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Label.h"
 #include "game/ui/SettingsPopup.h"
-#include "game/ui/UIDataKeys.h"
-#include "game/ui/UIPerkItem.h"
-#include "game/ui/UIUniversalButton.h"
-#include "game/ui/UpgradeWindow.h"
-#include "tests/content/ui/DayCycleRun.h"
+#include "tests/content/upgrades/UpgradeWindowRun.h"
 
 namespace content
 {
@@ -16,32 +14,6 @@ namespace
 {
 using game::UpgradeGroupType;
 using game::UpgradePerkType;
-
-struct UpgradeWindowRun : DayCycleRun
-{
-    game::UpgradeWindow* window = nullptr;
-
-    UpgradeWindowRun()
-    {
-        StartDay();
-        window = ui->Find<game::UpgradeWindow>();
-    }
-    void Open()
-    {
-        ui->ShowWindow<game::UpgradeWindow>(
-            {{game::UIDataKeys::UpgradeWindowTypesKey,
-              std::vector<UpgradeGroupType>{UpgradeGroupType::Boer, UpgradeGroupType::Truck}}});
-        Advance(0.6f);
-        ASSERT_EQ(ui->CurrentWindow(), window);
-    }
-    void Press(engine::GameObject& part)
-    {
-        auto* rect = part.GetComponent<engine::ui::RectTransform>();
-        ASSERT_TRUE(part.IsActiveInHierarchy()) << part.Name();
-        Tap(ui->Camera()->CanvasToScreen(rect->WorldRect().Center()));
-        Advance(0.6f);
-    }
-};
 
 TEST(UpgradeWindowScene, HeaderButtonsOpenTheSettingsAndCloseTheWindow)
 {
@@ -72,6 +44,42 @@ TEST(UpgradeWindowScene, PressingARowsPriceBuysTheLevel)
     run.Press(sawSize->PriceButton()->Owner());
     EXPECT_EQ(run.user->GetUpgradeLevel(UpgradePerkType::SawSize), 1);
     EXPECT_EQ(run.user->Money().Value(), 1000 - price);
+}
+TEST(UpgradeWindowScene, ALevelOfferedForAnAdvertIsBoughtOnceTheAdvertIsWatched)
+{
+    for (bool closedEarly : {true, false})
+    {
+        SCOPED_TRACE(closedEarly ? "closed early" : "watched to the end");
+        UpgradeWindowRun run;
+        game::PublisherAdvertsStandIn& adverts = run.Adverts();
+        run.user->ClaimReward(game::RewardItem(game::RewardType::Coin, 200));
+        run.Open();
+        run.window->SelectGroup(UpgradeGroupType::Truck);
+        game::UIPerkItem& speed = run.Row(UpgradePerkType::TruckSpeed);
+        ASSERT_EQ(speed.PriceButton()->Price().Type, game::CurrencyType::Ads);
+
+        run.Press(speed.PriceButton()->Owner());
+        ASSERT_TRUE(adverts.IsShowing());
+        engine::GameObject* countdown = run.OverlayPart("Countdown");
+        ASSERT_NE(countdown, nullptr);
+        EXPECT_EQ(countdown->GetComponent<engine::ui::Label>()->Text(), "3") << "0.6 s into the advert";
+        engine::GameObject* close = run.OverlayPart("Close");
+        ASSERT_NE(close, nullptr);
+        EXPECT_FALSE(close->IsActiveSelf()) << "no way out before the countdown ends";
+        if (closedEarly)
+        {
+            adverts.Close();
+            run.Advance(0.5f);
+        }
+        else
+        {
+            run.Advance(2.6f);
+            run.Press(*close);
+        }
+        EXPECT_FALSE(adverts.IsShowing());
+        EXPECT_EQ(run.user->GetUpgradeLevel(UpgradePerkType::TruckSpeed), closedEarly ? 0 : 1);
+        EXPECT_EQ(run.user->Money().Value(), 200) << "the advert pays, never the coins";
+    }
 }
 } // namespace
 } // namespace content
