@@ -189,7 +189,7 @@ void BuildGameWindow(UiLook& look, GameObject& container)
     game::BounceButton& next =
         look.Button("NextDayButton", root, BOTTOM, {0.0f, 300.0f + game::UIUtils::ButtomOffset()},
                     {560.0f, 170.0f}, UiPalette::Green(), "下一天", 78.0f);
-    look.Icon("Arrow", next.Owner(), {0.0f, 0.5f}, {88.0f, 4.0f}, 118.0f, UiIcon::NextDay);
+    look.Icon("Arrow", next.Owner(), {0.0f, 0.5f}, {30.0f, 4.0f}, 116.0f, UiIcon::NextDay);
     auto& appear = look.PopAnimation(next.Owner(), true, 0.35f);
     GameObject& loopObject = look.Element("Pulse", next.Owner(), CENTER, {0.0f, 0.0f}, {10.0f, 10.0f});
     auto& pulse = loopObject.AddComponent<game::TweenAnimation>();
@@ -262,6 +262,7 @@ void BuildBoerWindow(UiLook& look, GameObject& container, game::UICommonSceneIns
     game::BounceButton& back =
         look.Button("BackButton", root, BOTTOM_LEFT, {200.0f, 160.0f + game::UIUtils::ButtomOffset()},
                     {300.0f, 130.0f}, UiPalette::Blue(), "返回", 60.0f);
+    look.Icon("BackIcon", back.Owner(), {0.0f, 0.5f}, {18.0f, 4.0f}, 70.0f, UiIcon::Back);
 
     game::BoerWindow::Parts parts;
     parts.button = &back;
