@@ -85,19 +85,13 @@ void Autopilot::WatchGame()
 {
     if (!_user && (_user = _container.TryResolve<game::IUser>()))
     {
-        _currencySubscription = _user->CurrencyChanged().Subscribe(
-            [this](game::CurrencyType type, int count)
-            {
-                MarkHeadway();
-                if (!_day)
-                    return;
-                const bool coin = type == game::CurrencyType::Coin;
-                if (!coin && type != game::CurrencyType::Gem)
-                    return;
-                int& bucket = count >= 0 ? (coin ? _day->coinsEarned : _day->gemsEarned)
-                                         : (coin ? _day->coinsSpent : _day->gemsSpent);
-                bucket += count >= 0 ? count : -count;
-            });
+        // The balances tell earning from spending (the change event gives both as positive counts).
+        _coins = _user->Money().Value();
+        _gems = _user->Gems().Value();
+        _coinSubscription =
+            _user->Money().Subscribe([this](const int& coins) { OnBalance(coins, _coins, true); });
+        _gemSubscription =
+            _user->Gems().Subscribe([this](const int& gems) { OnBalance(gems, _gems, false); });
     }
     if (!_progress)
         _progress = _container.TryResolve<game::IProgressData>();
@@ -116,6 +110,20 @@ void Autopilot::WatchGame()
                 });
         }
     }
+}
+
+void Autopilot::OnBalance(int balance, int& last, bool coins)
+{
+    const int change = balance - last;
+    last = balance;
+    if (change == 0)
+        return;
+    MarkHeadway();
+    if (!_day)
+        return;
+    int& bucket = change > 0 ? (coins ? _day->coinsEarned : _day->gemsEarned)
+                             : (coins ? _day->coinsSpent : _day->gemsSpent);
+    bucket += change > 0 ? change : -change;
 }
 
 int Autopilot::UpgradeLevels() const
@@ -265,7 +273,8 @@ void Autopilot::Finish()
     _world.RemovePhaseCallback(_afterFrame);
     _beforeFrame = _afterFrame = -1;
     _windowSubscription.Dispose();
-    _currencySubscription.Dispose();
+    _coinSubscription.Dispose();
+    _gemSubscription.Dispose();
     _pieceSubscription.Release();
     _report.SetErrorsLogged(_errors);
     _report.SetPeakMemoryKb(AutoplayReport::ReadPeakMemoryKb());

@@ -76,6 +76,8 @@ private:
     void MarkHeadway() { _lastHeadway = _clock; }
     void CheckHeadway();
     int UpgradeLevels() const;
+    // A new balance of coins or gems: the difference is earned or spent.
+    void OnBalance(int balance, int& last, bool coins);
 
     Application& _application;
     engine::World& _world;
@@ -102,12 +104,15 @@ private:
     bool _finished = false; // no more input: the days are played or the run has failed
     bool _closed = false;
     int _errors = 0;
+    int _coins = 0; // the balances last seen
+    int _gems = 0;
     std::chrono::steady_clock::time_point _frameStart;
     std::vector<float> _frameTimesMs;
     engine::World::CallbackId _beforeFrame = -1;
     engine::World::CallbackId _afterFrame = -1;
     engine::Log::Sink _previousSink;
-    engine::Subscription _currencySubscription;
+    engine::Subscription _coinSubscription;
+    engine::Subscription _gemSubscription;
     engine::Subscription _windowSubscription;
     engine::FractureSystem::Subscription _pieceSubscription;
 };

@@ -1,6 +1,7 @@
 #include "app/autopilot/DayPlayer.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include <iterator>
 
@@ -8,11 +9,16 @@
 #include "engine/canvas/Button.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/ui/GameWindow.h"
 #include "game/ui/LeftResourcesWindow.h"
 #include "game/ui/MainWindow.h"
 #include "game/ui/ResultWindow.h"
+#include "game/ui/UIPerkItem.h"
 #include "game/ui/UISystem.h"
+#include "game/ui/UITab.h"
+#include "game/ui/UIUniversalButton.h"
+#include "game/ui/UpgradeWindow.h"
 #include "game/ui/Window.h"
 
 namespace app::autopilot
@@ -51,6 +57,7 @@ void DayPlayer::Update()
         _window = window;
         _framesOnWindow = 0;
         _claimTried = false;
+        _visit = -1;
     }
     ++_framesOnWindow;
     OnWindow(*window);
@@ -64,14 +71,60 @@ void DayPlayer::OnWindow(game::Window& window)
         EndOfDay(window, true);
     else if (dynamic_cast<game::ResultWindow*>(&window))
         EndOfDay(window, false);
+    else if (auto* upgrades = dynamic_cast<game::UpgradeWindow*>(&window))
+        Shop(*upgrades);
     else if (window.IsPopup())
         ClosePopup(window);
     else
         PlayDay(window);
 }
 
+SiteView DayPlayer::Look()
+{
+    SiteView view = _look ? _look() : SiteView{};
+    const auto given = [this](const engine::Vec3& point)
+    {
+        for (const engine::Vec3& lost : _outOfReach)
+        {
+            if (engine::math::Length(point - lost) < SAME_PLACE_METRES)
+                return true;
+        }
+        return false;
+    };
+    std::erase_if(view.pieces, given);
+    std::erase_if(view.rewards, given);
+    return view;
+}
+
+void DayPlayer::WatchReach(const ErrandChoice& choice, const SiteView& view)
+{
+    const bool chasing = choice.errand == Errand::CollectRock || choice.errand == Errand::PickUpRewards;
+    // Headway: a piece on the ladle, or a coin gone from the ground.
+    const int takings =
+        choice.errand == Errand::CollectRock ? view.carried : -static_cast<int>(view.rewards.size());
+    if (!chasing || takings != _takings)
+    {
+        _takings = takings;
+        _framesChasing = 0;
+        return;
+    }
+    if (++_framesChasing > REACH_PATIENCE_FRAMES)
+    {
+        // Stuck on a ledge or wedged under a building: a player leaves it there, and the pile
+        // it lies in.
+        _outOfReach.push_back(choice.goal);
+        for (const engine::Vec3& piece : view.pieces)
+        {
+            if (engine::math::Length(piece - choice.goal) < SAME_PILE_METRES)
+                _outOfReach.push_back(piece);
+        }
+        _framesChasing = 0;
+    }
+}
+
 void DayPlayer::StartDay()
 {
+    _outOfReach.clear();
     SetActivity("touching the main window to start the day");
     if (_finger.IsDown() || _framesSincePress < PRESS_INTERVAL_FRAMES ||
         _framesOnWindow < PRESS_INTERVAL_FRAMES)
@@ -92,7 +145,7 @@ void DayPlayer::PlayDay(game::Window& window)
     {
         const engine::ui::Button* next =
             _probe.FindButton(window.Owner(), {"nextday", "next"}, {"settings", "shop"});
-        if (next)
+        if (next && !HasRoundsLeft())
         {
             SetActivity("pressing the next-day button");
             if (_finger.IsDown())
@@ -102,7 +155,9 @@ void DayPlayer::PlayDay(game::Window& window)
             return;
         }
     }
-    const SiteView view = _look ? _look() : SiteView{};
+    const SiteView view = Look();
+    if (view.truck)
+        _lastTruck = view.truck;
     if (view.playerState == game::PlayerStateType::Boer)
         Drill(window, view);
     else if (view.truck)
@@ -117,10 +172,12 @@ void DayPlayer::PlayDay(game::Window& window)
 void DayPlayer::Drive(const SiteView& view)
 {
     _sweepFrame = 0;
-    static constexpr const char* ACTIVITIES[] = {"waiting with nothing to do", "picking up coins",
-                                                 "taking rock to the converter", "collecting loose rock",
-                                                 "boarding the drill"};
-    const ErrandChoice choice = ErrandPlanner::Choose(view);
+    static constexpr const char* ACTIVITIES[] = {
+        "waiting with nothing to do", "picking up coins",         "taking rock to the converter",
+        "fetching fuel barrels",      "collecting loose rock",    "driving onto an upgrade stand",
+        "boarding the drill",         "waiting for a fuel barrel"};
+    const ErrandChoice choice = ErrandPlanner::Choose(view, StandsToVisit(view));
+    WatchReach(choice, view);
     const auto index = static_cast<std::size_t>(choice.errand);
     if (choice.errand == Errand::None || index >= std::size(ACTIVITIES))
     {
@@ -128,9 +185,203 @@ void DayPlayer::Drive(const SiteView& view)
         _steering.Stop();
         return;
     }
-    SetActivity(ACTIVITIES[index]);
+    char where[96];
+    std::snprintf(where, sizeof where, " (loader at %.1f, %.1f; goal at %.1f, %.1f, %.1f)", view.truck->x,
+                  view.truck->z, choice.goal.x, choice.goal.y, choice.goal.z);
+    _activity = std::string(ACTIVITIES[index]) + where;
+    if (_backOffFrames > 0)
+    {
+        // Out of the area and back, so that it sees the loader come in again.
+        --_backOffFrames;
+        _activity += ", backing out of the area";
+        // Toward the yard's middle first; when that way is blocked, off to one side or the other.
+        const engine::Vec3 home = engine::math::Normalize(
+            engine::Vec3(-_backOffFrom.x, 0.0f, -_backOffFrom.z) + engine::Vec3(0.0f, 0.0f, -1e-3f));
+        const engine::Vec3 side(-home.z, 0.0f, home.x);
+        const float turn = static_cast<float>(_backOffs % 3);
+        const engine::Vec3 away = engine::math::Normalize(home + side * (turn == 1.0f   ? 1.0f
+                                                                         : turn == 2.0f ? -1.0f
+                                                                                        : 0.0f));
+        _steering.DriveTo(*view.truck, Route(*view.truck, _backOffFrom + away * BACK_OFF_METRES), 0.5f);
+        if (SiteView::GroundDistance(*view.truck, _backOffFrom) > OUT_OF_AREA_METRES)
+            _backOffFrames = 0; // far enough: every part of the loader is out
+        return;
+    }
     // Arrived at the converter or the drill's area, the loader waits there with the finger up.
-    _steering.DriveTo(*view.truck, choice.goal, choice.radius);
+    const bool arrived =
+        _steering.DriveTo(*view.truck, Route(*view.truck, choice.goal), choice.radius, _onTheWay);
+    // A stand that opens no window (the loader never left its pad) counts as visited.
+    _framesAtStand = choice.errand == Errand::VisitStand && arrived ? _framesAtStand + 1 : 0;
+    if (_framesAtStand > STAND_PATIENCE_FRAMES)
+    {
+        _stands[static_cast<std::size_t>(Remember(choice.goal))].coinsAtVisit = view.coins;
+        _framesAtStand = 0;
+    }
+    // An area the loader sits in that does nothing (it was already inside when its errand began).
+    const bool waits = choice.errand == Errand::BoardDrill || choice.errand == Errand::Unload ||
+                       choice.errand == Errand::FetchFuel;
+    // Rock going into the converter or barrels coming on board: the area is at work.
+    const int load = view.carried * 100 + view.barrelsCarried;
+    const bool inside = SiteView::GroundDistance(*view.truck, choice.goal) < AREA_METRES;
+    _framesInArea = waits && inside && load == _areaLoad ? _framesInArea + 1 : 0;
+    _areaLoad = load;
+    if (_framesInArea > AREA_PATIENCE_FRAMES)
+    {
+        _framesInArea = 0;
+        _backOffFrames = BACK_OFF_FRAMES;
+        _backOffFrom = choice.goal;
+        ++_backOffs;
+    }
+}
+
+engine::Vec3 DayPlayer::Route(engine::Vec3 truck, engine::Vec3 goal)
+{
+    const bool newGoal = !_routeGoal || SiteView::GroundDistance(*_routeGoal, goal) > 0.5f;
+    const bool stopReached = _onTheWay && SiteView::GroundDistance(truck, _stop) < ROUTE_STOP_METRES;
+    if (newGoal || stopReached || ++_framesSinceRoute >= ROUTE_FRAMES)
+    {
+        _stop = _navigator.NextStop(_world.Service<engine::PhysicsWorld>(), truck, goal,
+                                    _world.GetTime().GameTime());
+        _routeGoal = goal;
+        _framesSinceRoute = 0;
+        _onTheWay = SiteView::GroundDistance(_stop, goal) > 0.01f;
+    }
+    return _onTheWay ? _stop : goal;
+}
+
+bool DayPlayer::HasRoundsLeft()
+{
+    // Before the next day: the coins lying about and the stands worth a visit.
+    const SiteView view = Look();
+    const Errand errand = ErrandPlanner::Choose(view, StandsToVisit(view)).errand;
+    return errand == Errand::PickUpRewards || errand == Errand::VisitStand;
+}
+
+std::vector<engine::Vec3> DayPlayer::StandsWorthAVisit(const std::vector<StandMemory>& memory,
+                                                       const std::vector<engine::Vec3>& stands, int coins)
+{
+    std::vector<engine::Vec3> worth;
+    for (const engine::Vec3& pad : stands)
+    {
+        const StandMemory* known = nullptr;
+        for (const StandMemory& stand : memory)
+        {
+            if (SiteView::GroundDistance(stand.pad, pad) < SAME_STAND_METRES)
+                known = &stand;
+        }
+        const bool grown = !known || coins > known->coinsAtVisit;
+        const int threshold = !known || known->cheapestCoins < 0 ? FIRST_VISIT_COINS : known->cheapestCoins;
+        if (grown && coins >= threshold)
+            worth.push_back(pad);
+    }
+    return worth;
+}
+
+std::vector<engine::Vec3> DayPlayer::StandsToVisit(const SiteView& view)
+{
+    return StandsWorthAVisit(_stands, view.stands, view.coins);
+}
+
+int DayPlayer::Remember(engine::Vec3 pad)
+{
+    for (std::size_t i = 0; i < _stands.size(); ++i)
+    {
+        if (SiteView::GroundDistance(_stands[i].pad, pad) < SAME_STAND_METRES)
+            return static_cast<int>(i);
+    }
+    _stands.push_back(StandMemory{pad, -1, -1});
+    return static_cast<int>(_stands.size()) - 1;
+}
+
+void DayPlayer::Shop(game::UpgradeWindow& window)
+{
+    if (_visit < 0)
+    {
+        // The stand the loader stands on: the nearest pad to it.
+        const SiteView view = _look ? _look() : SiteView{};
+        std::optional<engine::Vec3> pad;
+        if (_lastTruck)
+        {
+            SiteView at;
+            at.truck = _lastTruck;
+            pad = at.Nearest(view.stands);
+        }
+        _visit = Remember(pad.value_or(engine::Vec3(0.0f)));
+        _tabsSeen.clear();
+        _tabsSeen.insert(static_cast<int>(window.SelectedGroupType()));
+        _purchases = 0;
+        _cheapestSeen = -1;
+    }
+    if (_finger.IsDown())
+    {
+        _finger.Lift();
+        return;
+    }
+    if (_framesSincePress < PRESS_INTERVAL_FRAMES || _framesOnWindow < PRESS_INTERVAL_FRAMES)
+        return;
+    const SiteView view = _look ? _look() : SiteView{};
+    SetActivity("buying upgrades");
+    if (_purchases < PURCHASES_PER_VISIT && BuyOne(window, view.coins, view.gems))
+    {
+        ++_purchases;
+        return;
+    }
+    SetActivity("looking through the upgrade tabs");
+    if (OpenAnotherTab(window))
+        return;
+    SetActivity("closing the upgrade window");
+    StandMemory& stand = _stands[static_cast<std::size_t>(_visit)];
+    stand.cheapestCoins = _cheapestSeen;
+    stand.coinsAtVisit = view.coins;
+    Press(_probe.FindButton(window.Owner(), {"close"}));
+}
+
+bool DayPlayer::BuyOne(game::UpgradeWindow& window, int coins, int gems)
+{
+    const engine::ui::Button* best = nullptr;
+    float bestCost = 0.0f;
+    bool bestFree = false;
+    for (game::UIPerkItem* item : window.PerkItems())
+    {
+        game::UIUniversalButton* price = item ? item->PriceButton() : nullptr;
+        if (!price || !price->Owner().IsActiveInHierarchy())
+            continue;
+        const game::PriceData& data = price->Price();
+        const auto* button = price->Owner().GetComponent<engine::ui::Button>();
+        if (data.Type == game::CurrencyType::Coin &&
+            (_cheapestSeen < 0 || static_cast<int>(data.Count) < _cheapestSeen))
+            _cheapestSeen = static_cast<int>(data.Count);
+        const bool free = data.Type == game::CurrencyType::Ads || data.Type == game::CurrencyType::Free;
+        const bool affordable = free || (data.Type == game::CurrencyType::Coin && coins >= data.Count) ||
+                                (data.Type == game::CurrencyType::Gem && gems >= data.Count);
+        if (!affordable || !button || !_probe.PressPoint(button->Owner()))
+            continue;
+        // Free first, then the cheapest.
+        if (!best || (free && !bestFree) || (free == bestFree && data.Count < bestCost))
+        {
+            best = button;
+            bestCost = data.Count;
+            bestFree = free;
+        }
+    }
+    return Press(best);
+}
+
+bool DayPlayer::OpenAnotherTab(game::UpgradeWindow& window)
+{
+    _tabsSeen.insert(static_cast<int>(window.SelectedGroupType()));
+    for (game::UITab* tab : window.Tabs())
+    {
+        if (!tab || !tab->Owner().IsActiveInHierarchy() ||
+            _tabsSeen.count(static_cast<int>(tab->GroupType())))
+            continue;
+        if (Press(tab->Owner().GetComponent<engine::ui::Button>()))
+        {
+            _tabsSeen.insert(static_cast<int>(tab->GroupType()));
+            return true;
+        }
+    }
+    return false;
 }
 
 void DayPlayer::Drill(game::Window& window, const SiteView& view)

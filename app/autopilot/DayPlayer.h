@@ -3,11 +3,19 @@
 // player would touch next. On the main window it touches open ground (the first touch starts the
 // day); on the game window it plays and, once the next-day button is up, presses it; it takes the
 // left-resources reward, continues from the result window and closes popups it does not need.
-// It presses buttons only where they are drawn, through its Finger.
+// On an upgrade window it buys what it can pay for (free adverts first, then the cheapest coin
+// price), looks through every tab and closes it; it remembers each stand's cheapest price and
+// drives onto a stand again once the purse has grown past it. It presses buttons only where they
+// are drawn, through its Finger.
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "app/autopilot/ErrandPlanner.h"
 #include "app/autopilot/Finger.h"
+#include "app/autopilot/Navigator.h"
 #include "app/autopilot/ScreenProbe.h"
 #include "app/autopilot/SiteView.h"
 #include "app/autopilot/Steering.h"
@@ -28,6 +36,7 @@ class Button;
 namespace game
 {
 class UISystem;
+class UpgradeWindow;
 class Window;
 } // namespace game
 
@@ -40,6 +49,31 @@ public:
     static constexpr int PRESS_INTERVAL_FRAMES = 20;
     // A left-resources reward that has not come after this many frames is given up.
     static constexpr int CLAIM_PATIENCE_FRAMES = 120;
+    // Coins that make a stand never shopped at worth a first look.
+    static constexpr int FIRST_VISIT_COINS = 40;
+    // Purchases in one visit at most (free adverts could go on for a long time).
+    static constexpr int PURCHASES_PER_VISIT = 12;
+    // Frames on a stand's pad with no window before the stand counts as visited.
+    static constexpr int STAND_PATIENCE_FRAMES = 90;
+    // Frames spent chasing pieces or coins with nothing taken before the player gives up on the
+    // one chased as out of reach.
+    static constexpr int REACH_PATIENCE_FRAMES = 600;
+    // Frames between two looks at the way, and how near a stop on the way counts as passed.
+    static constexpr int ROUTE_FRAMES = 15;
+    static constexpr float ROUTE_STOP_METRES = 0.8f;
+    // A piece or coin that moved less than this is still the one chased.
+    static constexpr float SAME_PLACE_METRES = 0.3f;
+    // Frames in an area that does nothing before the loader backs out and comes in again, how
+    // long it backs out and how far.
+    static constexpr int AREA_PATIENCE_FRAMES = 180;
+    static constexpr int BACK_OFF_FRAMES = 420;
+    static constexpr float BACK_OFF_METRES = 7.0f;
+    static constexpr float AREA_METRES = 1.6f;        // this near an area's middle is inside it
+    static constexpr float OUT_OF_AREA_METRES = 5.0f; // this far, every part of the loader is out
+    // Pieces this close to one out of reach lie in the same pile.
+    static constexpr float SAME_PILE_METRES = 1.5f;
+    // Pads closer than this are the same stand.
+    static constexpr float SAME_STAND_METRES = 1.0f;
 
     // How the player sees the day's site; without one, the day's work waits for the windows.
     using SiteLook = std::function<SiteView()>;
@@ -54,6 +88,18 @@ public:
     // What the player is doing, for reports of a day that got stuck.
     const std::string& Activity() const { return _activity; }
 
+    // What the player remembers of a stand from its last visit.
+    struct StandMemory
+    {
+        engine::Vec3 pad{0.0f};
+        int cheapestCoins = -1; // the cheapest coin price it showed; -1 when none was seen
+        int coinsAtVisit = -1;  // the purse when the player left it; -1 before the first visit
+    };
+    // The stands worth driving onto now: the purse has grown since the last visit and reaches
+    // the cheapest price seen there (or, never visited, holds a few coins).
+    static std::vector<engine::Vec3> StandsWorthAVisit(const std::vector<StandMemory>& memory,
+                                                       const std::vector<engine::Vec3>& stands, int coins);
+
 private:
     void OnWindow(game::Window& window);
     void StartDay();
@@ -63,6 +109,21 @@ private:
     // At the drill's controls: the finger sweeps across the wall face while it is down.
     void Drill(game::Window& window, const SiteView& view);
     void EndOfDay(game::Window& window, bool isLeftResources);
+    // On an upgrade window: buys, looks through the tabs, then closes.
+    void Shop(game::UpgradeWindow& window);
+    bool BuyOne(game::UpgradeWindow& window, int coins, int gems);
+    bool OpenAnotherTab(game::UpgradeWindow& window);
+    int Remember(engine::Vec3 pad);
+    // Coins lying about or stands worth a visit: done before the next day.
+    bool HasRoundsLeft();
+    // Where to steer for `goal`: the goal, or the next stop on the way round what stands between.
+    engine::Vec3 Route(engine::Vec3 truck, engine::Vec3 goal);
+    // The site as the player sees it, less the things given up on as out of reach.
+    SiteView Look();
+    // Counts the frames spent chasing pieces and coins with nothing taken, and gives up on the
+    // one chased once they run out.
+    void WatchReach(const ErrandChoice& choice, const SiteView& view);
+    std::vector<engine::Vec3> StandsToVisit(const SiteView& view);
     void ClosePopup(game::Window& window);
     // Taps the button when it can be reached; true when a tap went out.
     bool Press(const engine::ui::Button* button);
@@ -74,7 +135,28 @@ private:
     ScreenProbe _probe;
     SiteLook _look;
     Steering _steering;
+    Navigator _navigator;
+    std::optional<engine::Vec3> _routeGoal;
+    engine::Vec3 _stop{0.0f};
+    bool _onTheWay = false; // steering for a stop on the way, not the goal
+    int _framesSinceRoute = 0;
     int _sweepFrame = 0;
+    std::vector<StandMemory> _stands;
+    std::optional<engine::Vec3> _lastTruck;
+    int _framesAtStand = 0;
+    int _framesInArea = 0;
+    int _areaLoad = 0;
+    int _backOffFrames = 0;
+    engine::Vec3 _backOffFrom{0.0f};
+    int _backOffs = 0;
+    std::vector<engine::Vec3> _outOfReach;
+    int _takings = 0;
+    int _framesChasing = 0;
+    // The visit of the upgrade window on screen: the stand, the tabs seen, purchases, the cheapest price.
+    int _visit = -1; // index into _stands
+    std::set<int> _tabsSeen;
+    int _purchases = 0;
+    int _cheapestSeen = -1;
     engine::ObjectHandle _interface;
     const game::Window* _window = nullptr; // the window the counters below belong to
     int _framesOnWindow = 0;

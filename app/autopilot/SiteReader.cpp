@@ -3,13 +3,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
+#include "engine/physics/Collider.h"
 #include "game/drilling/BoerController.h"
 #include "game/drilling/BoerTriggerArea.h"
 #include "game/drilling/IExtractiveResource.h"
 #include "game/drilling/WallContainer.h"
 #include "game/economy/ConverterBuilding.h"
 #include "game/economy/CreatedResource.h"
+#include "game/economy/Fuel.h"
+#include "game/economy/RefuelingBuilding.h"
+#include "game/economy/UpgradeBuilding.h"
 #include "game/player/PlayerController.h"
+#include "game/progress/IUser.h"
 #include "game/shell/InGameDataContainer.h"
 #include "game/transit/BackpackResourceController.h"
 #include "game/transit/ICollectable.h"
@@ -19,13 +24,32 @@ namespace app::autopilot
 {
 namespace
 {
-// Lying in the level: shown, and neither on a carrier nor inside a building.
+// Below this height a thing has fallen through the ground, and no player will see it again.
+constexpr float BELOW_GROUND = -1.0f;
+// Farther than this from the site's middle it has left the site.
+constexpr float OFF_SITE_METRES = 80.0f;
+
+// Lying in the level: shown, on the site, and neither on a carrier nor inside a building.
 bool IsLoose(const engine::Transform& item, const engine::Transform* truck,
              const engine::Transform* converter)
 {
     if (!item.Owner().IsActiveInHierarchy())
         return false;
+    const engine::Vec3 at = item.Position();
+    if (at.y < BELOW_GROUND || SiteView::GroundDistance(at, engine::Vec3(0.0f)) > OFF_SITE_METRES)
+        return false;
     return !(truck && item.IsChildOf(*truck)) && !(converter && item.IsChildOf(*converter));
+}
+// Where a building reacts to the loader: the middle of its trigger volume, else where it stands.
+engine::Vec3 TriggerMiddle(const engine::GameObject& building)
+{
+    for (const auto& component : building.Components())
+    {
+        const auto* collider = dynamic_cast<const engine::Collider*>(component.get());
+        if (collider && collider->IsTrigger() && collider->IsActiveAndEnabled())
+            return collider->WorldCenter();
+    }
+    return building.GetTransform().Position();
 }
 } // namespace
 
@@ -48,14 +72,39 @@ SiteView SiteReader::Look() const
             view.capacity = stack->Capacity();
         }
         if (game::IFuelBackpack* fuel = player->FuelContainer())
+        {
             view.barrelRoom = fuel->FreePlaceCount();
+            view.barrelsCarried = fuel->CollectedFuels().Count();
+        }
+    }
+    if (auto* user = _container.TryResolve<game::IUser>())
+    {
+        view.coins = user->Money().Value();
+        view.gems = user->Gems().Value();
     }
 
     const engine::Transform* converter = nullptr;
     if (auto* building = _world.FindObjectOfType<game::ConverterBuilding>())
     {
         converter = &building->GetTransform();
-        view.converter = converter->Position();
+        view.converter = TriggerMiddle(building->Owner());
+    }
+    if (auto* refueling = _world.FindObjectOfType<game::RefuelingBuilding>())
+    {
+        view.refuelingArea = TriggerMiddle(refueling->Owner());
+        for (game::Fuel* barrel : refueling->Fuels())
+        {
+            if (barrel && barrel->Owner().IsActiveInHierarchy())
+                view.barrels.push_back(barrel->GetTransform().Position());
+        }
+    }
+    for (engine::GameObject* root : _world.RootObjects())
+    {
+        for (game::UpgradeBuilding* stand : root->GetComponentsInChildren<game::UpgradeBuilding>())
+        {
+            if (stand->IsActiveAndEnabled())
+                view.stands.push_back(TriggerMiddle(stand->Owner()));
+        }
     }
     if (auto* area = _world.FindObjectOfType<game::BoerTriggerArea>())
         view.drillArea = area->GetTransform().Position();

@@ -1,6 +1,7 @@
 #pragma once
 // Reads the day's site off the scene for the autopilot: the loader, the loose rock, the coins and
-// gems, the converter, the drill and its loading area. Reading only; it changes nothing.
+// gems, the converter, the drill and its loading area, the refuelling building and its barrels, the
+// upgrade stands and the purse. Reading only; it changes nothing.
 #include "app/autopilot/SiteView.h"
 
 namespace engine

@@ -21,7 +21,7 @@ void Steering::Stop()
     _finger.Lift();
 }
 
-bool Steering::DriveTo(engine::Vec3 truck, engine::Vec3 goal, float radius)
+bool Steering::DriveTo(engine::Vec3 truck, engine::Vec3 goal, float radius, bool passing)
 {
     const float distance = SiteView::GroundDistance(truck, goal);
     if (!_goal || SiteView::GroundDistance(*_goal, goal) > 0.5f)
@@ -31,7 +31,7 @@ bool Steering::DriveTo(engine::Vec3 truck, engine::Vec3 goal, float radius)
         _framesSinceCloser = 0;
         _detourFrames = 0;
     }
-    if (distance <= radius)
+    if (distance <= radius && !passing)
     {
         _finger.Lift();
         return true;
@@ -54,7 +54,7 @@ bool Steering::DriveTo(engine::Vec3 truck, engine::Vec3 goal, float radius)
         --_detourFrames;
         ground = engine::Vec2(-ground.y, ground.x) * _detourSide; // sideways round what blocks
     }
-    const float t = std::clamp(distance / SLOW_DOWN_DISTANCE, 0.0f, 1.0f);
+    const float t = passing ? 1.0f : std::clamp(distance / SLOW_DOWN_DISTANCE, 0.0f, 1.0f);
     const float reach = CREEP_REACH + (FULL_REACH - CREEP_REACH) * t;
     if (!_finger.IsDown())
     {

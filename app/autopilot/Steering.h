@@ -27,8 +27,9 @@ public:
 
     Steering(Finger& finger, const ScreenProbe& probe) : _finger(finger), _probe(probe) {}
 
-    // Steers toward `goal`; true (and the finger up) once within `radius` of it.
-    bool DriveTo(engine::Vec3 truck, engine::Vec3 goal, float radius);
+    // Steers toward `goal`; true (and the finger up) once within `radius` of it. A stop on the way
+    // (`passing`) is driven through at full speed.
+    bool DriveTo(engine::Vec3 truck, engine::Vec3 goal, float radius, bool passing = false);
     void Stop();
 
     // Where the finger goes relative to its press to drive along `ground` (x, z) at `reach`.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/autopilot/Autopilot.h"
 #include "app/autopilot/AutoplayReport.h"
 
 namespace e2e
@@ -17,4 +18,7 @@ struct AutoplayRun
 
 // Plays `days` days from the progress saved in `dataDir`.
 AutoplayRun RunAutoplay(const std::string& dataDir, int days, std::uint64_t seed);
+// The same with the autopilot's settings given (its report is never printed).
+AutoplayRun RunAutoplay(const std::string& dataDir, app::autopilot::AutopilotSettings settings,
+                        std::uint64_t seed);
 } // namespace e2e

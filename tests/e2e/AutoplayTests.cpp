@@ -1,50 +1,74 @@
-// Whole days played by the autopilot from a fresh data folder, headless.
-#include <gtest/gtest.h>
+// Whole days played by the autopilot from a fresh data folder, headless, through the real input
+// path: the tutorial day is finished and saved, a second run resumes after it, and two runs with
+// the same seed tell the same story.
+#include <algorithm>
+#include <string>
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "game/settings/SettingsAssets.h"
 #include "tests/TestSupport.h"
 #include "tests/e2e/AutoplaySupport.h"
 
 namespace
 {
-// Until every part of a day is in the game, the autopilot may give up on a day; these tests hold
-// for that run as well as for a played one.
 constexpr const char* GIVING_UP = "The autopilot could not finish day index";
+constexpr std::uint64_t SEED = 1;
 
-TEST(Autoplay, TwoRunsWithTheSameSeedReportTheSameApartFromWallClockFigures)
+int UpgradeLevels(const nlohmann::json& progress)
 {
-    testsupport::ExpectLoggedErrors guard({GIVING_UP});
-    testsupport::ScratchFolder first;
-    testsupport::ScratchFolder second;
-    const e2e::AutoplayRun a = e2e::RunAutoplay(first.Path(), 2, 7);
-    const e2e::AutoplayRun b = e2e::RunAutoplay(second.Path(), 2, 7);
-
-    ASSERT_FALSE(a.report.Days().empty());
-    EXPECT_GT(a.report.Days().front().frames, 0u);
-    EXPECT_EQ(a.report.ToJson(false), b.report.ToJson(false));
-    EXPECT_EQ(a.status, b.status);
-    EXPECT_EQ(a.storedProgress, b.storedProgress);
+    int levels = 0;
+    const auto upgrades = progress.find("Upgrades");
+    if (upgrades == progress.end() || !upgrades->is_object())
+        return levels;
+    for (const auto& level : *upgrades)
+        levels += level.get<int>();
+    return levels;
 }
 
-TEST(Autoplay, ARunThatCannotFinishADayExitsNonZeroAndSaysWhy)
+TEST(Autoplay, TheTutorialDayIsPlayedSavedAndTheNextRunResumesAfterIt)
 {
-    testsupport::ExpectLoggedErrors guard({GIVING_UP});
     testsupport::ScratchFolder folder;
-    const e2e::AutoplayRun run = e2e::RunAutoplay(folder.Path(), 1, 1);
-    ASSERT_FALSE(run.report.Days().empty());
-    const app::autopilot::DayRecord& last = run.report.Days().back();
-    // Either the day was played, or the run failed and tells where it stood.
-    if (last.finished)
-    {
-        EXPECT_EQ(run.status, 0);
-        EXPECT_TRUE(run.report.Succeeded());
-    }
-    else
-    {
-        EXPECT_NE(run.status, 0);
-        EXPECT_FALSE(run.report.Succeeded());
-        EXPECT_NE(last.failure.find("stuck"), std::string::npos) << last.failure;
-        EXPECT_EQ(guard.Count(), 1);
-    }
-    EXPECT_FALSE(run.storedProgress.empty()); // the progress is saved either way
+    const e2e::AutoplayRun first = e2e::RunAutoplay(folder.Path(), 1, SEED);
+
+    ASSERT_EQ(first.report.Days().size(), 1u);
+    const app::autopilot::DayRecord& day = first.report.Days().front();
+    EXPECT_TRUE(day.finished) << day.failure;
+    EXPECT_EQ(first.status, 0);
+    EXPECT_TRUE(first.report.Succeeded());
+    EXPECT_EQ(day.index, 0);
+    EXPECT_GT(day.walls, 0);
+    EXPECT_GT(day.piecesBroken, 0);
+    EXPECT_GT(day.upgradesBought, 0);
+    EXPECT_GT(day.frames, 0u);
+    ASSERT_FALSE(day.windows.empty());
+    EXPECT_EQ(day.windows.front(), "MainWindow");
+    EXPECT_NE(std::find(day.windows.begin(), day.windows.end(), "ResultWindow"), day.windows.end())
+        << "the day ends on its result";
+
+    const auto progress = nlohmann::json::parse(first.storedProgress, nullptr, false);
+    ASSERT_TRUE(progress.is_object()) << first.storedProgress;
+    EXPECT_EQ(progress.value("LevelIndex", -1), 1);
+    game::SettingsAssets settings;
+    settings.Load(game::SettingsAssets::Folder());
+    EXPECT_GT(progress.value("MoneyCount", 0), settings.Level.CompleteCoinCountAt(1))
+        << "the converter's coins are kept besides the day's reward";
+    EXPECT_EQ(UpgradeLevels(progress), day.upgradesBought);
+
+    // The same folder again: the run starts where the last one left off. A short look is enough.
+    testsupport::ExpectLoggedErrors guard({GIVING_UP});
+    app::autopilot::AutopilotSettings brief;
+    brief.days = 1;
+    brief.dayLimitSeconds = 20.0;
+    const e2e::AutoplayRun second = e2e::RunAutoplay(folder.Path(), brief, SEED);
+    ASSERT_FALSE(second.report.Days().empty());
+    EXPECT_EQ(second.report.Days().front().index, 1);
+
+    // Determinism: a fresh folder and the same seed play the same day.
+    testsupport::ScratchFolder again;
+    const e2e::AutoplayRun replay = e2e::RunAutoplay(again.Path(), 1, SEED);
+    EXPECT_EQ(replay.report.ToJson(false), first.report.ToJson(false));
+    EXPECT_EQ(replay.storedProgress, first.storedProgress);
 }
 } // namespace

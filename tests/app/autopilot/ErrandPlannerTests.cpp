@@ -126,3 +126,96 @@ TEST(ErrandPlanner, AtTheDrillCutsUntilEnoughRockLiesLooseOrTheWallsAreDown)
         EXPECT_EQ(ErrandPlanner::Choose(view).errand, c.errand);
     }
 }
+
+TEST(ErrandPlanner, FuelStandsAndPerchedRockTakeTheirTurn)
+{
+    const Vec3 refueling{8.0f, 0.0f, 0.0f};
+    const Vec3 barrel{8.5f, 0.0f, -0.5f};
+    const Vec3 stand{-3.0f, 0.0f, -3.0f};
+    struct Case
+    {
+        const char* name;
+        void (*arrange)(SiteView&);
+        bool standWorthAVisit;
+        Errand errand;
+        Vec3 goal;
+    };
+    const std::vector<Case> cases = {
+        {"a full tank: board", [](SiteView&) {}, false, Errand::BoardDrill, DRILL_AREA},
+        {"a low tank and a barrel waiting: fetch it before the rock",
+         [](SiteView& v)
+         {
+             v.drillFuel = 0.2f;
+             v.pieces = {NEAR_PIECE};
+         },
+         false, Errand::FetchFuel, refueling},
+        {"a low tank but no room for a barrel: board with what there is",
+         [](SiteView& v)
+         {
+             v.drillFuel = 0.2f;
+             v.barrelRoom = 0;
+         },
+         false, Errand::BoardDrill, DRILL_AREA},
+        {"a full load goes to the converter before the barrels",
+         [](SiteView& v)
+         {
+             v.drillFuel = 0.2f;
+             v.carried = 10;
+         },
+         false, Errand::Unload, CONVERTER},
+        {"nine tenths of the ladle counts as full",
+         [](SiteView& v)
+         {
+             v.carried = 9;
+             v.pieces = {NEAR_PIECE};
+         },
+         false, Errand::Unload, CONVERTER},
+        {"every wall down: no barrels are fetched",
+         [](SiteView& v)
+         {
+             v.drillFuel = 0.0f;
+             v.wallsLeft = 0;
+         },
+         false, Errand::None, Vec3(0.0f)},
+        {"a dry tank, no barrel ready: wait at the refuelling building",
+         [](SiteView& v)
+         {
+             v.drillFuel = 0.0f;
+             v.barrels.clear();
+         },
+         false, Errand::WaitForFuel, refueling},
+        {"a dry tank with a barrel on board: board, the area pours it in",
+         [](SiteView& v)
+         {
+             v.drillFuel = 0.0f;
+             v.barrels.clear();
+             v.barrelsCarried = 1;
+         },
+         false, Errand::BoardDrill, DRILL_AREA},
+        {"a stand worth a visit comes before the drill", [](SiteView&) {}, true, Errand::VisitStand, stand},
+        {"but after the loose rock", [](SiteView& v) { v.pieces = {FAR_PIECE}; }, true, Errand::CollectRock,
+         FAR_PIECE},
+        {"rock perched out of the ladle's reach is left",
+         [](SiteView& v) { v.pieces = {Vec3(1.0f, ErrandPlanner::REACH_HEIGHT + 0.5f, 1.0f)}; }, false,
+         Errand::BoardDrill, DRILL_AREA},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SiteView view = Site();
+        view.refuelingArea = refueling;
+        view.barrels = {barrel};
+        view.barrelRoom = 1;
+        view.drillFuel = 1.0f;
+        c.arrange(view);
+        std::vector<Vec3> stands;
+        if (c.standWorthAVisit)
+            stands.push_back(stand);
+        const auto choice = ErrandPlanner::Choose(view, stands);
+        EXPECT_EQ(choice.errand, c.errand);
+        if (c.errand != Errand::None)
+        {
+            EXPECT_EQ(choice.goal, c.goal);
+        }
+    }
+}
