@@ -185,6 +185,27 @@ TEST(UpgradePurchase, CoinsBuyTheLevelAndReportTheLevelBefore)
     EXPECT_TRUE(run.Shown(row, "Fx")) << "a coin purchase plays the upgrade effect";
 }
 
+TEST(UpgradePurchase, GemsBuyALevelPricedInGems)
+{
+    // The third mine depth level costs 25 gems, whatever the coins.
+    UpgradeRun run;
+    for (int i = 0; i < 2; ++i)
+        run.user->Upgrade(UpgradePerkType::MineDepth);
+    run.user->ClaimReward(RewardItem(RewardType::Gem, 30));
+    run.SetCoins(100000);
+    run.Open({UpgradeGroupType::Mine});
+    UIPerkItem& row = run.Row(UpgradePerkType::MineDepth);
+    ASSERT_EQ(row.PriceButton()->Price().Type, CurrencyType::Gem);
+    EXPECT_FLOAT_EQ(row.PriceButton()->Price().Count, 25.0f);
+    row.PriceButton()->Click();
+    EXPECT_EQ(run.user->GetUpgradeLevel(UpgradePerkType::MineDepth), 3);
+    EXPECT_EQ(run.user->Gems().Value(), 5);
+    EXPECT_EQ(run.user->Money().Value(), 100000);
+    const auto events = run.LoggedEvents();
+    EXPECT_NE(std::find(events.begin(), events.end(), "Upgrade:MineDepth:Gem:2"), events.end());
+    EXPECT_FALSE(run.Shown(row, "Fx")) << "the coin burst is for coin purchases";
+}
+
 TEST(UpgradePurchase, AShortPlayerIsOfferedTheLevelForAnAdvert)
 {
     UpgradeRun run;
