@@ -298,4 +298,32 @@ TEST(DriveScene, TheFrontWheelsPointWhereTheFingerPullsWhileEveryWheelRolls)
     EXPECT_LT(glm::dot(before, rear[0]->Forward()), 0.99f);
     day.Release(CENTRE + engine::Vec2{300.0f, 0.0f});
 }
+
+TEST(DriveScene, TheLadleFillingUpReportsOneRockEventAndTheRestStayOnTheGround)
+{
+    DriveWorld day;
+    engine::GameObject& truck = day.Spawn(content::LoaderTruckTemplate::NAME, {0.0f, 0.0f, 0.0f});
+    auto* player = truck.GetComponent<game::PlayerController>();
+    const int capacity = static_cast<int>(
+        day.upgrades.GetPerkValue(game::UpgradeGroupType::Truck, game::UpgradePerkType::LadleCapacity, 0));
+    ASSERT_GT(capacity, 0);
+    std::vector<game::ExtractiveResource*> rocks;
+    for (int i = 0; i < capacity + 3; ++i)
+        rocks.push_back(&day.LooseRock(
+            {-0.6f + 0.4f * static_cast<float>(i % 4), 0.2f, 4.0f + 0.35f * static_cast<float>(i / 4)}));
+    day.Seconds(0.5f);
+    day.PressAndPull(CENTRE, CENTRE + engine::Vec2{0.0f, 300.0f});
+    day.Seconds(3.0f);
+    day.Release(CENTRE + engine::Vec2{0.0f, 300.0f});
+    day.Seconds(1.0f);
+    EXPECT_EQ(player->ResourceContainer()->ResourcesCount().Value(), capacity);
+    int left = 0;
+    for (game::ExtractiveResource* rock : rocks)
+        left += rock->GetTransform().IsChildOf(truck.GetTransform()) ? 0 : 1;
+    EXPECT_EQ(left, 3);
+    ASSERT_EQ(day.analytics.entries.size(), 1u);
+    EXPECT_TRUE(day.analytics.entries[0].isSource);
+    EXPECT_EQ(day.analytics.entries[0].currency, "Rock");
+    EXPECT_FLOAT_EQ(day.analytics.entries[0].amount, static_cast<float>(capacity));
+}
 } // namespace

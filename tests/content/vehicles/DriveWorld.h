@@ -3,6 +3,8 @@
 // real input path, the project container a level scene sees, a flat ground, the joystick, and the
 // shipped truck and drill templates.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "content/drilling/BoerTemplate.h"
 #include "content/economy/RefuelingBuildingTemplate.h"
@@ -49,13 +51,29 @@ namespace drivetest
 {
 constexpr float FRAME = 1.0f / 60.0f;
 
+// Keeps the resource events the day reports; every other event is dropped.
+struct ResourceEventLog : game::DefaultAnalyticsService
+{
+    struct Entry
+    {
+        bool isSource;
+        std::string currency;
+        float amount;
+    };
+    std::vector<Entry> entries;
+    void TrackResourceEvent(bool isSource, const std::string& currency, float amount) override
+    {
+        entries.push_back({isSource, currency, amount});
+    }
+};
+
 struct DriveWorld
 {
     // The project's objects outlive the world: the day's objects let go of them as they go.
     game::MemoryPreferenceStore store;
     engine::di::Container container;
     game::LevelFlowController levelFlow;
-    game::DefaultAnalyticsService analytics;
+    ResourceEventLog analytics;
     game::ExhibitController exhibits;
     game::BoerSettings boerSettings;
     game::MineSettings mineSettings;
