@@ -86,8 +86,11 @@ void BuildGround(PropBuilder& props, Transform& root, const SiteLayout& layout)
                 0.01f);
     props.Patch("CrossLane", t, {14.0f, 3.0f}, {0.0f, 0.0f, -3.5f}, p.path, 0.012f);
     props.Patch("MidLane", t, {3.0f, 14.0f}, {0.0f, 0.0f, 1.5f}, p.path, 0.011f);
-    props.Patch("ConverterLane", t, {5.0f, 2.6f}, {-4.0f, 0.0f, 1.5f}, p.path, 0.013f);
-    props.Patch("RefuelingLane", t, {5.0f, 2.6f}, {4.0f, 0.0f, 1.5f}, p.path, 0.013f);
+    // Short lanes from the middle to the converter's tray and the refuelling building's door.
+    props.Patch("ConverterLane", t, {5.0f, 2.6f}, layout.converter.position + Vec3{3.0f, 0.0f, 0.0f}, p.path,
+                0.013f);
+    props.Patch("RefuelingLane", t, {5.0f, 2.6f}, layout.refueling.position - Vec3{3.0f, 0.0f, 0.0f}, p.path,
+                0.013f);
     props.Patch("Corridor", t, {layout.corridorHalfWidth * 2.0f, layout.corridorEnd - layout.mountainFront},
                 {0.0f, 0.0f, (layout.corridorEnd + layout.mountainFront) * 0.5f}, p.path, 0.01f);
 }
