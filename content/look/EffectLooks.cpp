@@ -16,8 +16,8 @@ namespace
 using engine::Color;
 using engine::Vec3;
 
-// Glints: a few a second, each a quick flash that swells and fades.
-constexpr float SPARKLES_PER_SECOND = 4.0f;
+// Glints: a few a second, each a quick flash.
+constexpr float SPARKLES_PER_SECOND = 6.0f;
 constexpr float SPARKLE_LIFETIME = 0.45f;
 constexpr float SPARKLE_SIZE = 0.2f;
 
@@ -54,17 +54,20 @@ engine::ParticleSystem& EffectLooks::GemSparkle(engine::World& world, engine::Tr
     desc.maxParticles = 8;
     desc.rateOverTime = SPARKLES_PER_SECOND;
     desc.startLifetime = {SPARKLE_LIFETIME * 0.7f, SPARKLE_LIFETIME};
-    desc.startSpeed = {0.05f, 0.2f};
+    desc.startSpeed = {0.25f, 0.5f}; // out of the gem, where they show
     desc.startSize = {SPARKLE_SIZE * 0.7f, SPARKLE_SIZE};
     desc.gravityModifier = 0.0f;
     desc.spinSpeed = 360.0f;
     desc.shape = engine::ParticleShape::Sphere;
     desc.shapeRadius = gemRadius * 1.1f;
-    desc.sizeStart = 0.4f;
-    desc.sizeEnd = 1.2f;
-    desc.colorStart = Lighter(tint, 0.75f, 1.0f);
-    desc.colorEnd = Lighter(tint, 0.9f, 0.0f);
+    // A glint pops out at full size and shrinks away, bright to the end.
+    desc.sizeStart = 1.0f;
+    desc.sizeEnd = 0.0f;
+    desc.colorStart = Lighter(tint, 0.9f, 1.0f);
+    desc.colorEnd = Lighter(tint, 0.95f, 0.9f);
     desc.simulationSpace = engine::ParticleSimulationSpace::Local;
+    // The same size of glint on a small gem in the rock as on a big one off the belt.
+    desc.scalingMode = engine::ParticleScalingMode::Local;
     engine::GameObject& object = world.CreateObject("Sparkle", &gem);
     auto& sparkle = object.AddComponent<engine::ParticleSystem>(desc);
     sparkle.SetMaterial(std::move(material));
