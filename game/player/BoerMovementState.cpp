@@ -19,8 +19,8 @@ void BoerMovementState::Construct(CameraController* cameraController, JoystickCo
 void BoerMovementState::OnStateEnter()
 {
     MovementState::OnStateEnter();
-    if (CameraController* camera = Camera())
-        camera->ChangeState(CameraStates::BoerStart);
+    if (_cameraController)
+        _cameraController->ChangeState(CameraStates::BoerStart);
     if (!_joystickController)
         return;
     _dragged = _joystickController->Dragged.Subscribe([this](engine::Vec2 delta) { OnDragged(delta); });
@@ -31,8 +31,8 @@ void BoerMovementState::OnStateEnter()
 void BoerMovementState::OnStateExit()
 {
     MovementState::OnStateExit();
-    if (CameraController* camera = Camera())
-        camera->ResetState(CameraStates::BoerStart);
+    if (_cameraController)
+        _cameraController->ResetState(CameraStates::BoerStart);
     ToggleWork(false);
     _dragged.Dispose();
     _clicked.Dispose();

@@ -1,7 +1,6 @@
 #include "game/player/MovementState.h"
 
 #include "game/progress/IUser.h"
-#include "game/shell/InGameDataContainer.h"
 
 namespace game
 {
@@ -12,13 +11,6 @@ void MovementState::Construct(CameraController* cameraController, JoystickContro
     _joystickController = joystickController;
     _upgradeSettings = &upgradeSettings;
     _user = &user;
-}
-
-CameraController* MovementState::Camera() const
-{
-    if (_cameraController)
-        return _cameraController;
-    return _cameraSource ? _cameraSource->CameraController() : nullptr;
 }
 
 void MovementState::FixedTick()

@@ -13,7 +13,6 @@ namespace game
 {
 class CameraController;
 class IUser;
-class InGameDataContainer;
 class JoystickController;
 class UpgradeSettings;
 
@@ -27,10 +26,6 @@ public:
     void Construct(CameraController* cameraController, JoystickController* joystickController,
                    UpgradeSettings& upgradeSettings, IUser& user);
 
-    // Where the day's camera is found when none was injected: the game camera comes with the level
-    // scene and announces itself on the day's blackboard, after the truck's states were made.
-    void SetCameraSource(const InGameDataContainer* dataContainer) { _cameraSource = dataContainer; }
-
     void FixedTick() override;
     void OnStateEnter() override;
     void OnStateExit() override;
@@ -42,8 +37,6 @@ protected:
     }
     virtual void MovementTick() = 0;
     virtual void RotationTick() = 0;
-    // The injected camera, else the day's.
-    CameraController* Camera() const;
 
     engine::Transform& _transform;
     SubscriptionContainer _container;
@@ -51,6 +44,5 @@ protected:
     JoystickController* _joystickController = nullptr;
     UpgradeSettings* _upgradeSettings = nullptr;
     IUser* _user = nullptr;
-    const InGameDataContainer* _cameraSource = nullptr;
 };
 } // namespace game

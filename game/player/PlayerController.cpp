@@ -126,9 +126,6 @@ void PlayerController::BuildMachine()
         _diContainer->Inject(*_tntState);
         _diContainer->Inject(*_idleState);
     }
-    for (MovementState* state : std::initializer_list<MovementState*>{_truckState.get(), _boerState.get(),
-                                                                      _tntState.get(), _idleState.get()})
-        state->SetCameraSource(_inGameDataContainer);
     if (_inGameDataContainer)
         PlayerStateTransitions::Add(*_truckState, *_boerState, *_tntState, *_idleState,
                                     _inGameDataContainer->PlayerState());

@@ -39,8 +39,8 @@ void TntMovementState::OnStateEnter()
     MovementState::OnStateEnter();
     if (_joystickController)
         _dragged = _joystickController->Dragged.Subscribe([this](engine::Vec2 delta) { OnDragged(delta); });
-    if (CameraController* camera = Camera())
-        camera->ChangeState(CameraStates::TntEnter);
+    if (_cameraController)
+        _cameraController->ChangeState(CameraStates::TntEnter);
     if (TNTController* tnt = FindTnt())
         tnt->Activate();
     const float delay = _tntSettings ? _tntSettings->DelayBeforeAutoDetonation : 0.0f;
@@ -53,8 +53,8 @@ void TntMovementState::OnStateExit()
 {
     MovementState::OnStateExit();
     // The drill's framing comes back, not the truck's: the charge is only lit from the drill.
-    if (CameraController* camera = Camera())
-        camera->ChangeState(CameraStates::BoerStart);
+    if (_cameraController)
+        _cameraController->ChangeState(CameraStates::BoerStart);
     _dragged.Dispose();
     TaskUtil::CancelToken(_token);
 }

@@ -74,8 +74,8 @@ void TruckMovementState::OnStateEnter()
     }
     if (_levelFlowController)
         _gameLoaded = _levelFlowController->GameLoaded.Subscribe([this] { OnGameLoaded(); });
-    if (CameraController* camera = Camera())
-        camera->ChangeState(CameraStates::IdleEnter);
+    if (_cameraController)
+        _cameraController->ChangeState(CameraStates::IdleEnter);
     if (_audioManager)
     {
         if (_levelFlowController && _levelFlowController->IsStarted())
@@ -92,8 +92,8 @@ void TruckMovementState::OnStateExit()
     _gameLoaded.Dispose();
     if (_audioManager)
         _audioManager->Stop2DSound(true);
-    if (CameraController* camera = Camera())
-        camera->ResetState(CameraStates::IdleEnter);
+    if (_cameraController)
+        _cameraController->ResetState(CameraStates::IdleEnter);
     SetPitch(0.5f);
 }
 

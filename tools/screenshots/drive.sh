@@ -2,7 +2,7 @@
 # Renders the player's vehicles at 1080 x 1920 offscreen (Mesa llvmpipe) and writes them as PNGs:
 # the loader driving with a full ladle and two barrels on its deck (loader_full_ladle.png), the
 # drill cutting a wall with stone chips flying (drill_cutting.png), and the booted game's drill
-# window with its gauge at low fuel over the saw at work (drill_low_fuel.png).
+# window with its gauge at low fuel while the saw works (drill_low_fuel.png).
 #   tools/screenshots/drive.sh [OUTPUT_DIR] [BUILD_DIR]
 set -eu
 out="${1:-screenshots/drive}"

@@ -1,6 +1,6 @@
 // Renders the loader and the drill offscreen. With QD_SCREENSHOT_DIR set, 1080 x 1920 pictures are
 // written there for people to look at (loader_full_ladle.png, drill_cutting.png, and the booted game's
-// drill_low_fuel.png: the drill window's gauge nearly empty over the saw at work); without it the
+// drill_low_fuel.png: the drill window's gauge nearly empty while the saw works); without it the
 // frames are drawn small and checked to show the vehicle against the ground.
 #include <cmath>
 #include <cstdlib>
@@ -160,7 +160,7 @@ TEST(DriveScreenshots, TheDrillCuttingAWallWithChipsFlying)
     day.Release(FINGER);
 }
 
-TEST(DriveScreenshots, TheDrillWindowsGaugeAtLowFuelOverTheSawAtWork)
+TEST(DriveScreenshots, TheDrillWindowsGaugeAtLowFuelWhileTheSawWorks)
 {
     Shot shot;
     ASSERT_NE(shot.window, nullptr) << "no GL context: run with SDL_VIDEODRIVER=offscreen";
