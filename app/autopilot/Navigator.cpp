@@ -38,6 +38,26 @@ bool Navigator::IsClear(engine::PhysicsWorld& physics, engine::Vec3 a, engine::V
     return true;
 }
 
+bool Navigator::IsInsideSomething(engine::PhysicsWorld& physics, engine::Vec3 point)
+{
+    // A ray that starts inside a solid sees none of it, so look down on the spot from above, and
+    // round it by the loader's half width, so that the spots kept leave it room.
+    static constexpr float AROUND[5][2] = {
+        {0.0f, 0.0f}, {1.0f, 0.0f}, {-1.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, -1.0f}};
+    for (const auto& offset : AROUND)
+    {
+        const engine::Vec3 above(point.x + offset[0] * HALF_WIDTH, LOOK_DOWN_FROM,
+                                 point.z + offset[1] * HALF_WIDTH);
+        for (const engine::RaycastHit& hit :
+             physics.RaycastAll(above, engine::Vec3(0.0f, -1.0f, 0.0f), LOOK_DOWN_FROM - RAY_HEIGHT))
+        {
+            if (!hit.rigidBody)
+                return true;
+        }
+    }
+    return false;
+}
+
 int Navigator::Columns() const
 {
     return static_cast<int>((MAX_X - MIN_X) / CELL) + 1;
@@ -66,6 +86,9 @@ void Navigator::Build(engine::PhysicsWorld& physics, double now)
     const int columns = Columns();
     const int rows = Rows();
     _joined.assign(static_cast<std::size_t>(columns * rows), {});
+    _open.assign(static_cast<std::size_t>(columns * rows), true);
+    for (int cell = 0; cell < columns * rows; ++cell)
+        _open[static_cast<std::size_t>(cell)] = !IsInsideSomething(physics, Middle(cell));
     // Right and up neighbours; each join is kept both ways. Diagonals make the ways shorter.
     static constexpr int STEPS[4][2] = {{1, 0}, {0, 1}, {1, 1}, {-1, 1}};
     for (int row = 0; row < rows; ++row)
@@ -112,6 +135,9 @@ std::vector<int> Navigator::ShortestWay(int from, int to) const
             continue; // an older, longer entry
         for (int next : _joined[static_cast<std::size_t>(cell)])
         {
+            // Spots hard by a building are passed by; the goal may lie there all the same.
+            if (!_open[static_cast<std::size_t>(next)] && next != to)
+                continue;
             const float step = engine::math::Length(Middle(next) - Middle(cell));
             const float through = cost[static_cast<std::size_t>(cell)] + step;
             if (through < cost[static_cast<std::size_t>(next)])
@@ -141,9 +167,10 @@ engine::Vec3 Navigator::NextStop(engine::PhysicsWorld* physics, engine::Vec3 fro
     const std::vector<int> way = ShortestWay(CellOf(from), CellOf(goal));
     if (way.size() < 2)
         return goal;
-    // The farthest spot of the way still in a straight run from here.
-    engine::Vec3 stop = Middle(way[1]);
-    for (std::size_t i = 2; i < way.size(); ++i)
+    // The farthest spot of the way still in a straight run from here; the spot the loader is on
+    // when not even the next is (it stands off the middle of its spot).
+    engine::Vec3 stop = Middle(way[0]);
+    for (std::size_t i = 1; i < way.size(); ++i)
     {
         if (!IsClear(*physics, from, Middle(way[i])))
             break;

@@ -28,12 +28,16 @@ public:
     static constexpr float MIN_Z = -16.0f;
     static constexpr float MAX_Z = 26.0f;
     static constexpr double REFRESH_SECONDS = 8.0; // a grid older than this is looked at again
+    static constexpr float LOOK_DOWN_FROM = 6.0f;  // above every building of the site
 
     // Where to steer next on the way from `from` to `goal`, with `now` the game's clock in
     // seconds; `goal` itself when the way is straight or no way is known.
     engine::Vec3 NextStop(engine::PhysicsWorld* physics, engine::Vec3 from, engine::Vec3 goal, double now);
     // Whether the loader's width passes straight from `a` to `b` without touching anything fixed.
     static bool IsClear(engine::PhysicsWorld& physics, engine::Vec3 a, engine::Vec3 b);
+
+    // Whether something fixed stands on the spot at the loader's height (a spot inside a building).
+    static bool IsInsideSomething(engine::PhysicsWorld& physics, engine::Vec3 point);
 
 private:
     int Columns() const;
@@ -45,6 +49,8 @@ private:
 
     // Per cell, the neighbours it is joined to.
     std::vector<std::vector<int>> _joined;
+    // Per cell, whether the loader fits on it with room to spare.
+    std::vector<bool> _open;
     std::optional<double> _builtAt;
 };
 } // namespace app::autopilot
