@@ -58,7 +58,7 @@ void Title(UiLook& look, engine::GameObject& layer)
 {
     look.Icon("Coin", layer, {0.5f, 0.5f}, {-170.0f, 430.0f}, 190.0f, engine::ui::IconType::Coin);
     look.Icon("Gem", layer, {0.5f, 0.5f}, {170.0f, 430.0f}, 170.0f, engine::ui::IconType::Gem);
-    look.Text("Title", layer, {0.5f, 0.5f}, {0.0f, 220.0f}, {960.0f, 200.0f}, "Quarry Day", 150.0f,
+    look.Text("Title", layer, {0.5f, 0.5f}, {0.0f, 220.0f}, {960.0f, 200.0f}, "采石的一天", 150.0f,
               TITLE_COLOR);
     look.Text("Tagline", layer, {0.5f, 0.5f}, {0.0f, 90.0f}, {900.0f, 80.0f}, "挖矿 · 运石 · 换金币", 54.0f,
               engine::Color{1.0f, 1.0f, 1.0f, 1.0f});

@@ -111,7 +111,7 @@ game::BounceButton& Button(engine::World& world, GameObject& parent, const std::
     return button;
 }
 
-// A small ribbon on a card ("NEW STAGE", "MAX").
+// A small ribbon on a card ("新阶段", "满级").
 GameObject& Badge(engine::World& world, GameObject& card, const std::string& name, const std::string& text,
                   Vec2 anchor, Vec2 position, Color color)
 {
@@ -159,13 +159,13 @@ game::UICurrencyElement& PriceDisplay(engine::World& world, GameObject& button,
     parts.adsGroup = &Group(world, display, "AdsGroup");
     parts.adsAvailable = &Group(world, *parts.adsGroup, "Ready");
     Icon(world, *parts.adsAvailable, "Play", {0.0f, 0.5f}, {22.0f, 4.0f}, 76.0f, IconType::Play);
-    Text(world, *parts.adsAvailable, "Free", {1.0f, 0.5f}, {-18.0f, 4.0f}, {180.0f, 90.0f}, "FREE", 52.0f,
+    Text(world, *parts.adsAvailable, "Free", {1.0f, 0.5f}, {-18.0f, 4.0f}, {180.0f, 90.0f}, "免费", 52.0f,
          WHITE, HorizontalAlign::Center, true);
     parts.adsUnavailable = &Group(world, *parts.adsGroup, "Waiting");
     Icon(world, *parts.adsUnavailable, "Play", {0.5f, 0.5f}, {0.0f, 4.0f}, 76.0f, IconType::Play,
          {1.0f, 1.0f, 1.0f, 0.45f});
     parts.freeGroup = &Group(world, display, "FreeGroup");
-    Text(world, *parts.freeGroup, "Free", {0.5f, 0.5f}, {0.0f, 4.0f}, {240.0f, 90.0f}, "FREE", 56.0f, WHITE,
+    Text(world, *parts.freeGroup, "Free", {0.5f, 0.5f}, {0.0f, 4.0f}, {240.0f, 90.0f}, "免费", 56.0f, WHITE,
          HorizontalAlign::Center, true);
     element.SetParts(parts);
     currencyIcon = parts.currencyImage;
@@ -206,7 +206,7 @@ GameObject& BuildRow(engine::TemplateContext& context)
 
     auto& item = row.AddComponent<game::UIPerkItem>();
     engine::ui::Label& name = Text(world, row, "Name", {0.0f, 1.0f}, {250.0f, -40.0f}, {440.0f, 72.0f},
-                                   "Perk", 58.0f, INK, HorizontalAlign::Left, false);
+                                   "升级", 58.0f, INK, HorizontalAlign::Left, false);
     engine::ui::Label& description = Text(world, row, "Description", {0.0f, 1.0f}, {250.0f, -118.0f},
                                           {440.0f, 56.0f}, "", 38.0f, INK_SOFT, HorizontalAlign::Left, false);
     engine::ui::Label& level = Text(world, row, "Level", {0.0f, 0.0f}, {30.0f, 40.0f}, {220.0f, 60.0f},
@@ -220,8 +220,8 @@ GameObject& BuildRow(engine::TemplateContext& context)
         Element(world, &row.GetTransform(), "Pips", {0.0f, 0.0f}, {250.0f, 46.0f}, {400.0f, 48.0f});
     GameObject& fresh =
         Icon(world, row, "New", {0.0f, 1.0f}, {176.0f, -26.0f}, 60.0f, IconType::Arrow, GREEN).Owner();
-    GameObject& newStage = Badge(world, row, "NewStage", "NEW STAGE", {1.0f, 0.0f}, {-30.0f, 164.0f}, BLUE);
-    GameObject& max = Badge(world, row, "Max", "MAX", {1.0f, 0.0f}, {-30.0f, 60.0f}, RED);
+    GameObject& newStage = Badge(world, row, "NewStage", "新阶段", {1.0f, 0.0f}, {-30.0f, 164.0f}, BLUE);
+    GameObject& max = Badge(world, row, "Max", "满级", {1.0f, 0.0f}, {-30.0f, 60.0f}, RED);
     game::UIUniversalButton& price = PriceButton(world, row);
     GameObject& fx =
         Element(world, &row.GetTransform(), "UpgradeFx", {0.0f, 1.0f}, {10.0f, -10.0f}, {240.0f, 240.0f});
@@ -279,7 +279,7 @@ game::UpgradeWindow& UpgradeWindowLayout::Build(engine::World& world, engine::Ga
     // The header sits under the currency bar, which is drawn over every window and comes down on
     // tall screens to clear the notch; everything below moves down with it.
     const float notch = -game::UIUtils::Offset().y;
-    Text(world, root, "Title", {0.5f, 1.0f}, {0.0f, -HEADER_Y - notch - 10.0f}, {560.0f, 110.0f}, "UPGRADES",
+    Text(world, root, "Title", {0.5f, 1.0f}, {0.0f, -HEADER_Y - notch - 10.0f}, {560.0f, 110.0f}, "升级",
          84.0f, GOLD, HorizontalAlign::Center, true);
     game::BounceButton& close = Button(world, root, "Close", {1.0f, 1.0f}, {-50.0f, -HEADER_Y - notch},
                                        {130.0f, 130.0f}, RED, {0.96f, 0.45f, 0.38f, 1.0f});

@@ -161,7 +161,7 @@ TEST(UpgradeWindowRows, NextGainIsAShareOfThePerksWholeRange)
     run.window->SelectGroup(UpgradeGroupType::Truck);
     UIPerkItem& row = run.Row(UpgradePerkType::TruckSpeed);
     EXPECT_EQ(run.Text(row, "Percentage"), "(+2.9%)");
-    EXPECT_EQ(run.Text(row, "Name"), "Speed");
+    EXPECT_EQ(run.Text(row, "Name"), "车速");
 }
 
 TEST(UpgradePurchase, CoinsBuyTheLevelAndReportTheLevelBefore)
