@@ -1,5 +1,6 @@
 #include "app/autopilot/DayPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -98,33 +99,37 @@ SiteView DayPlayer::Look()
 
 void DayPlayer::WatchReach(const ErrandChoice& choice, const SiteView& view)
 {
-    const bool chasing = choice.errand == Errand::CollectRock || choice.errand == Errand::PickUpRewards;
-    // Headway: a piece on the ladle, or a coin gone from the ground.
-    const int takings =
-        choice.errand == Errand::CollectRock ? view.carried : -static_cast<int>(view.rewards.size());
-    if (!chasing || takings != _takings)
-    {
-        _takings = takings;
-        _framesChasing = 0;
+    // Headway: a piece more on the ladle, or a coin fewer on the ground. Then every chase so far paid.
+    const int rewards = static_cast<int>(view.rewards.size());
+    if (view.carried > _lastCarried || rewards < _lastRewards)
+        _chases.clear();
+    _lastCarried = view.carried;
+    _lastRewards = rewards;
+    if (choice.errand != Errand::CollectRock && choice.errand != Errand::PickUpRewards)
         return;
-    }
-    if (++_framesChasing > REACH_PATIENCE_FRAMES)
+    // The frames spent on each thing chased add up, even when other errands come between.
+    auto chase = std::find_if(_chases.begin(), _chases.end(),
+                              [&](const Chase& c)
+                              { return engine::math::Length(c.goal - choice.goal) < SAME_PLACE_METRES; });
+    if (chase == _chases.end())
+        chase = _chases.insert(_chases.end(), Chase{choice.goal, 0});
+    chase->goal = choice.goal; // it may be pushed along
+    if (++chase->frames <= REACH_PATIENCE_FRAMES)
+        return;
+    // Stuck on a ledge or wedged under a building: a player leaves it there, and the pile it lies in.
+    _outOfReach.push_back(choice.goal);
+    for (const engine::Vec3& piece : view.pieces)
     {
-        // Stuck on a ledge or wedged under a building: a player leaves it there, and the pile
-        // it lies in.
-        _outOfReach.push_back(choice.goal);
-        for (const engine::Vec3& piece : view.pieces)
-        {
-            if (engine::math::Length(piece - choice.goal) < SAME_PILE_METRES)
-                _outOfReach.push_back(piece);
-        }
-        _framesChasing = 0;
+        if (engine::math::Length(piece - choice.goal) < SAME_PILE_METRES)
+            _outOfReach.push_back(piece);
     }
+    _chases.erase(chase);
 }
 
 void DayPlayer::StartDay()
 {
     _outOfReach.clear();
+    _chases.clear();
     SetActivity("touching the main window to start the day");
     if (_finger.IsDown() || _framesSincePress < PRESS_INTERVAL_FRAMES ||
         _framesOnWindow < PRESS_INTERVAL_FRAMES)

@@ -62,7 +62,7 @@ public:
     static constexpr int ROUTE_FRAMES = 15;
     static constexpr float ROUTE_STOP_METRES = 0.8f;
     // A piece or coin that moved less than this is still the one chased.
-    static constexpr float SAME_PLACE_METRES = 0.3f;
+    static constexpr float SAME_PLACE_METRES = 0.6f;
     // Frames in an area that does nothing before the loader backs out and comes in again, how
     // long it backs out and how far.
     static constexpr int AREA_PATIENCE_FRAMES = 180;
@@ -120,8 +120,8 @@ private:
     engine::Vec3 Route(engine::Vec3 truck, engine::Vec3 goal);
     // The site as the player sees it, less the things given up on as out of reach.
     SiteView Look();
-    // Counts the frames spent chasing pieces and coins with nothing taken, and gives up on the
-    // one chased once they run out.
+    // Counts the frames spent chasing each piece or coin with nothing taken, and gives up on one
+    // once its frames run out.
     void WatchReach(const ErrandChoice& choice, const SiteView& view);
     std::vector<engine::Vec3> StandsToVisit(const SiteView& view);
     void ClosePopup(game::Window& window);
@@ -150,8 +150,14 @@ private:
     engine::Vec3 _backOffFrom{0.0f};
     int _backOffs = 0;
     std::vector<engine::Vec3> _outOfReach;
-    int _takings = 0;
-    int _framesChasing = 0;
+    struct Chase
+    {
+        engine::Vec3 goal{0.0f};
+        int frames = 0;
+    };
+    std::vector<Chase> _chases; // what is chased since the last headway, and for how long
+    int _lastCarried = 0;
+    int _lastRewards = 0;
     // The visit of the upgrade window on screen: the stand, the tabs seen, purchases, the cheapest price.
     int _visit = -1; // index into _stands
     std::set<int> _tabsSeen;
