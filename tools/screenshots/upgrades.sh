@@ -1,7 +1,7 @@
 #!/bin/sh
-# Draws the upgrade window offscreen at 1080 x 1920 on each of its tabs (drill, truck, fuel
-# station, mine, rickshaw), with prices in coins, gems and for an advert, and writes the PNGs, with
-# a sheet of every group's and perk's picture (upgrade_icons.png).
+# Draws the upgrade window offscreen at 1080 x 1920 (and 1080 x 2340, 720 x 1280) on each of its
+# tabs (drill, truck, fuel station, mine, rickshaw), with prices in coins, gems and for an advert,
+# and writes the PNGs, with a sheet of every group's and perk's picture (upgrade_icons.png).
 #   tools/screenshots/upgrades.sh [OUTPUT_DIR] [BUILD_DIR]
 set -eu
 out="${1:-screenshots/upgrades}"

@@ -1,6 +1,7 @@
 // Screens of the day drawn offscreen: every element of the interface lies inside the screen at
-// the design size and at a smaller phone's size. With QD_UI_SCREENSHOTS set to a folder, the
-// frames are also written there as PNG files (main, game with coins, drill, result).
+// the design size and at a smaller phone's size, and every text fits its place and is drawn by
+// the interface font. With QD_UI_SCREENSHOTS set to a folder, the frames are also written there
+// as PNG files (main, game with coins, drill, result).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "engine/render/Screenshot.h"
 #include "game/ui/BoerWindow.h"
 #include "tests/content/ui/DayCycleRun.h"
+#include "tests/content/ui/ShownTexts.h"
 
 namespace content
 {
@@ -84,6 +86,9 @@ TEST_P(UiScreens, EveryElementOfTheDaysScreensIsInsideTheScreen)
         auto shoot = [&](const std::string& name)
         {
             EXPECT_EQ(OutsideTheScreen(canvas), std::vector<std::string>{}) << name;
+            EXPECT_EQ(TextsThatDoNotFit(canvas), std::vector<std::string>{}) << name;
+            EXPECT_EQ(CharactersWithoutGlyph(canvas, run.canvases.GetFont()), std::vector<std::string>{})
+                << name;
             renderer.Render(run.canvases, pixels);
             const engine::Image frame = engine::Screenshot::ReadFrame(pixels);
             EXPECT_FALSE(frame.Empty()) << name;

@@ -1,10 +1,12 @@
 // The upgrade window of the interface scene on each of its tabs, with prices in coins, in gems and
-// for an advert, a finished perk and a perk about to reach its next stage, on the design screen and
-// on a tall one with a notch. Every drawn part of the window lies inside the screen, clear of the
-// currency bar, and every shown row reads its texts and price. With QD_SCREENSHOT_DIR set to a
-// folder, each tab is also drawn offscreen and written there as a PNG (upgrade_drill.png ... at
-// 1080 x 1920, upgrade_drill_1080x2340.png ... on the tall screen, and upgrade_advert.png with an
-// advert's overlay counting down over the window; tools/screenshots/upgrades.sh).
+// for an advert, a finished perk and a perk about to reach its next stage, on the design screen, on
+// a tall one with a notch and on a small one. Every drawn part of the window lies inside the screen,
+// clear of the currency bar, every shown row reads its texts and price, and every text fits its
+// place and is drawn by the interface font. With QD_SCREENSHOT_DIR set to a folder, each tab is also
+// drawn offscreen and written there as a PNG (upgrade_drill.png ... at 1080 x 1920,
+// upgrade_drill_1080x2340.png ... on the tall screen, upgrade_drill_720x1280.png ... on the small
+// one, and upgrade_advert.png with an advert's overlay counting down over the window;
+// tools/screenshots/upgrades.sh).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +29,7 @@
 #include "game/ui/UITab.h"
 #include "game/ui/UIUniversalButton.h"
 #include "game/ui/UpgradeWindow.h"
+#include "tests/content/ui/ShownTexts.h"
 #include "tests/content/upgrades/UpgradeWindowRun.h"
 
 namespace content
@@ -234,6 +237,10 @@ TEST_P(UpgradeScreenshots, EveryTabReadsItsPerksAndPrices)
         }
         EXPECT_EQ(prices, shot.prices) << shot.name;
         EXPECT_EQ(OutsideTheScreen(*run.ui->Camera()), std::vector<std::string>{}) << shot.name;
+        EXPECT_EQ(TextsThatDoNotFit(*run.ui->Camera()), std::vector<std::string>{}) << shot.name;
+        EXPECT_EQ(CharactersWithoutGlyph(*run.ui->Camera(), run.canvases.GetFont()),
+                  std::vector<std::string>{})
+            << shot.name;
         EXPECT_EQ(UnderTheCurrencyBar(*run.ui->Camera(), window->Owner()), std::vector<std::string>{})
             << shot.name;
         pictures.Take(run.canvases, shot.name);
@@ -249,7 +256,7 @@ TEST_P(UpgradeScreenshots, EveryTabReadsItsPerksAndPrices)
     adverts.Close();
 }
 INSTANTIATE_TEST_SUITE_P(Phones, UpgradeScreenshots,
-                         testing::Values(DESIGN_SCREEN, engine::IVec2{1080, 2340}),
+                         testing::Values(DESIGN_SCREEN, engine::IVec2{1080, 2340}, engine::IVec2{720, 1280}),
                          [](const testing::TestParamInfo<engine::IVec2>& param)
                          { return std::to_string(param.param.x) + "x" + std::to_string(param.param.y); });
 } // namespace
