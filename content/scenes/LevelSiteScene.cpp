@@ -10,6 +10,7 @@
 #include "game/drilling/Wall.h"
 #include "game/drilling/WallContainer.h"
 #include "game/museum/ExhibitController.h" // the wall row takes it
+#include "game/player/CameraController.h"
 #include "game/progress/ILevelData.h"
 #include "game/progress/IProgressData.h"
 #include "game/settings/WallSettings.h"
@@ -101,7 +102,15 @@ void LevelSiteScene::Build(engine::SceneContext& context, game::LevelEnvironment
         mark.GetTransform().SetLocalRotation(engine::math::Euler(0.0f, placement.yaw, 0.0f));
         const std::string templateName(entry.templateName);
         if (world.Templates().Has(templateName))
-            world.Templates().Instantiate(templateName, &mark.GetTransform(), context.container);
+        {
+            engine::GameObject* made =
+                world.Templates().Instantiate(templateName, &mark.GetTransform(), context.container);
+            // The day's camera is bound before the scene's objects are injected, so the loader's
+            // states and the buildings made on the marks before it are given it too.
+            game::CameraController* camera = made ? made->GetComponent<game::CameraController>() : nullptr;
+            if (camera && context.container)
+                camera->InstallBindings(*context.container);
+        }
         else if (entry.mark == "GameCamera")
             AddSiteCamera(world, mark);
         else if (entry.mark == "WallRow")

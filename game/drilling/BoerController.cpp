@@ -1,6 +1,7 @@
 #include "game/drilling/BoerController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/AimConstraint.h"
 #include "engine/animation/Animator.h"
@@ -378,9 +379,18 @@ void BoerController::ProbeRockSurface()
     // A ray that passes over the wall (the finger above its top, a wall just fallen) finds the
     // ground far behind it: the saw stays between the drill and the active wall instead, so that
     // the next ray meets the rock again.
-    if (_inGameDataContainer && _inGameDataContainer->ActiveWall().Value())
-        _expectedPosition.z =
-            engine::math::Clamp(_expectedPosition.z, GetTransform().Position().z, _wallPosition.z);
+    // It is drawn back along its own ray, not straight back, so the finger's aim keeps its height:
+    // a saw pulled straight back would sit lower on the ray each frame and sink to the wall's foot.
+    if (!_inGameDataContainer || !_inGameDataContainer->ActiveWall().Value())
+        return;
+    const float nearest = GetTransform().Position().z;
+    const float deepest = _wallPosition.z;
+    const float depth = engine::math::Clamp(_expectedPosition.z, nearest, deepest);
+    if (depth == _expectedPosition.z)
+        return;
+    if (std::abs(direction.z) > 1e-4f)
+        _expectedPosition = origin + direction * ((depth - origin.z) / direction.z);
+    _expectedPosition.z = depth;
 }
 
 void BoerController::SpendFuel()

@@ -4,6 +4,7 @@
 #include "engine/animation/CameraRig.h"
 #include "engine/animation/CameraShakeSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/di/Container.h"
 #include "engine/render/Camera.h"
 #include "game/drilling/BoerController.h"
 #include "game/drilling/Saw.h"
@@ -60,8 +61,17 @@ void CameraController::Start()
     _rig->Snap();
 }
 
+void CameraController::InstallBindings(engine::di::Container& container)
+{
+    container.Rebind<CameraController>(*this);
+    _boundIn = &container;
+}
+
 void CameraController::OnDestroy()
 {
+    if (_boundIn && _boundIn->IsBound<CameraController>() && _boundIn->TryResolve<CameraController>() == this)
+        _boundIn->Unbind<CameraController>();
+    _boundIn = nullptr;
     if (_inGameDataContainer && _inGameDataContainer->CameraController() == this)
         _inGameDataContainer->SetCameraController(nullptr);
 }

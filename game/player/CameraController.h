@@ -12,6 +12,10 @@
 
 namespace engine
 {
+namespace di
+{
+class Container;
+}
 class Animator;
 class Camera;
 class CameraRig;
@@ -43,6 +47,11 @@ public:
 
     engine::Camera* Camera() const { return _camera; }
 
+    // The day's scene hands this camera to the container its objects are injected from, so the
+    // truck's states, the drill and the buildings are given today's camera; it is taken back when
+    // the camera goes with its scene, so no later object is handed a destroyed one.
+    void InstallBindings(engine::di::Container& container);
+
     void ChangeState(int state);
     void ResetState(int state);
 
@@ -70,6 +79,7 @@ private:
     InGameDataContainer* _inGameDataContainer = nullptr;
     AudioListenerController* _audioListenerController = nullptr;
     SubscriptionContainer _container;
+    engine::di::Container* _boundIn = nullptr;
     // Made on one wall or one saw and kept until it fires or is undone.
     std::vector<std::pair<const Wall*, engine::Subscription>> _wallDestroyed;
     engine::Subscription _sawDrilled;

@@ -2,11 +2,13 @@
 // on the main window's open ground starts the day, and the drag that follows drives the loader the
 // way the finger pulls at the speed of the player's truck-speed perk; steered into the drill's
 // loading area and left waiting there, it hands the controls to the drill and its window; a drill
-// low on fuel sounds its alarm when work starts and falls quiet when it stops.
+// low on fuel sounds its alarm when work starts and falls quiet when it stops; the day's camera
+// closes in on the drill while it is driven and follows the loader again when it is left.
 #include <cmath>
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/CameraRig.h"
 #include "engine/physics/RigidBody.h"
 #include "game/config/UpgradeSettings.h"
 #include "game/drilling/BoerController.h"
@@ -144,5 +146,39 @@ TEST(DayStartScene, ADrillLowOnFuelSoundsItsAlarmWhenWorkStartsAndFallsQuietWhen
     EXPECT_FALSE(boer->IsLowFuelAlarmPlaying());
     day.input.InjectPointerUp(finger);
     day.Frames(1);
+}
+
+TEST(DayStartScene, TheCameraClosesInOnTheDrillWhileItIsDrivenAndFollowsTheLoaderAgainAfter)
+{
+    BootedDay day;
+    ASSERT_TRUE(day.UntilTheDayWaits());
+    auto* rig = day.world.FindObjectOfType<engine::CameraRig>();
+    auto* boer = day.world.FindObjectOfType<game::BoerController>();
+    auto* area = day.world.FindObjectOfType<game::BoerTriggerArea>();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_NE(boer, nullptr);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(rig->CurrentState(), "IdleEnter");
+    engine::Transform& truck = day.data->PlayerController()->GetTransform();
+    const auto distanceTo = [rig](engine::Vec3 point)
+    { return engine::math::Length(rig->FramedPosition() - point); };
+    const float followDistance = distanceTo(truck.Position());
+
+    ASSERT_TRUE(day.SteerInto(area->GetTransform().Position(), 1.0f));
+    day.Frames(150);
+    ASSERT_EQ(day.data->CurrentBoer().Value(), boer);
+    EXPECT_EQ(rig->CurrentState(), "BoerStart");
+    EXPECT_LT(distanceTo(boer->GetTransform().Position()), followDistance) << "close on the drill";
+
+    // One tick of fuel left: the first bite runs the tank dry and hands the controls back.
+    boer->FillFuel(1.0f - boer->Fuel().Value());
+    const engine::Vec2 finger = day.At({540.0f, 900.0f});
+    day.input.InjectPointerDown(finger);
+    day.Frames(30);
+    day.input.InjectPointerUp(finger);
+    day.Frames(90);
+    EXPECT_EQ(day.data->PlayerState().Value(), game::PlayerStateType::Truck);
+    EXPECT_EQ(rig->CurrentState(), "IdleEnter");
+    EXPECT_NEAR(distanceTo(truck.Position()), followDistance, 0.5f) << "back over the loader";
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "content/walls/WallTemplates.h"
+#include "engine/animation/CameraRig.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/drilling/BoerController.h"
@@ -44,6 +45,11 @@ TEST(DrillScene, WaitingInTheLoadingAreaWithFuelHandsTheControlsToTheDrill)
     EXPECT_TRUE(d.boer->IsActive().Value());
     EXPECT_EQ(d.player->Machine()->CurrentState(), d.player->BoerState());
     EXPECT_FLOAT_EQ(d.day.inGameData.NormalizedBoerProgress().Value(), 0.0f);
+    // The camera closes in on the drill.
+    d.day.Frames(1);
+    auto* rig = d.day.world.FindObjectOfType<engine::CameraRig>();
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(rig->CurrentState(), "BoerStart");
     // The body slides up to the wall.
     d.day.Seconds(d.day.boerSettings.MovementTime + 0.1f);
     EXPECT_NEAR(d.boer->BoerModelParent()->LocalPosition().z, 0.0f, 1e-4f);
@@ -122,6 +128,9 @@ TEST(DrillScene, FuelBurnsOnItsTickWhileTheFingerIsDownAndRunningDrySendsThePlay
     EXPECT_EQ(d.day.inGameData.PlayerState().Value(), game::PlayerStateType::Truck);
     EXPECT_EQ(d.day.inGameData.CurrentBoer().Value(), nullptr);
     EXPECT_EQ(d.player->Machine()->CurrentState(), d.player->TruckState());
+    d.day.Frames(1);
+    EXPECT_EQ(d.day.world.FindObjectOfType<engine::CameraRig>()->CurrentState(), "IdleEnter")
+        << "the camera follows the loader again";
     d.day.Release(CENTRE);
 }
 

@@ -29,6 +29,7 @@
 #include "game/drilling/ExtractiveResource.h"
 #include "game/economy/RefuelingBuildingSettings.h"
 #include "game/museum/ExhibitController.h"
+#include "game/player/CameraController.h"
 #include "game/player/JoystickController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TntSettings.h"
@@ -171,10 +172,13 @@ struct DriveWorld
     }
     ~DriveWorld() { container.Dispose(); }
 
+    // The game camera is bound as the level scene binds it, so what is spawned after it is given it.
     engine::GameObject& Spawn(const char* name, engine::Vec3 position)
     {
         engine::GameObject* object = world.Templates().Instantiate(name, nullptr, &container);
         object->GetTransform().SetPosition(position);
+        if (auto* camera = object->GetComponent<game::CameraController>())
+            camera->InstallBindings(container);
         return *object;
     }
 
