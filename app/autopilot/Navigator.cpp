@@ -25,14 +25,17 @@ bool Navigator::IsClear(engine::PhysicsWorld& physics, engine::Vec3 a, engine::V
         return true;
     const engine::Vec3 along = run / length;
     const engine::Vec3 side(-along.z, 0.0f, along.x);
-    for (float offset : {-HALF_WIDTH, 0.0f, HALF_WIDTH})
+    for (float height : {LOW_RAY_HEIGHT, RAY_HEIGHT})
     {
-        const engine::Vec3 origin = Flat(a) + side * offset + engine::Vec3(0.0f, RAY_HEIGHT, 0.0f);
-        for (const engine::RaycastHit& hit : physics.RaycastAll(origin, along, length))
+        for (float offset : {-HALF_WIDTH, 0.0f, HALF_WIDTH})
         {
-            // Only what stands fixed is in the way; pieces, coins and the loader move aside or ride.
-            if (!hit.rigidBody)
-                return false;
+            const engine::Vec3 origin = Flat(a) + side * offset + engine::Vec3(0.0f, height, 0.0f);
+            for (const engine::RaycastHit& hit : physics.RaycastAll(origin, along, length))
+            {
+                // Only what stands fixed is in the way; pieces, coins and the loader move aside or ride.
+                if (!hit.rigidBody)
+                    return false;
+            }
         }
     }
     return true;
@@ -49,7 +52,7 @@ bool Navigator::IsInsideSomething(engine::PhysicsWorld& physics, engine::Vec3 po
         const engine::Vec3 above(point.x + offset[0] * HALF_WIDTH, LOOK_DOWN_FROM,
                                  point.z + offset[1] * HALF_WIDTH);
         for (const engine::RaycastHit& hit :
-             physics.RaycastAll(above, engine::Vec3(0.0f, -1.0f, 0.0f), LOOK_DOWN_FROM - RAY_HEIGHT))
+             physics.RaycastAll(above, engine::Vec3(0.0f, -1.0f, 0.0f), LOOK_DOWN_FROM - LOW_RAY_HEIGHT))
         {
             if (!hit.rigidBody)
                 return true;

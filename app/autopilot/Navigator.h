@@ -20,10 +20,11 @@ namespace app::autopilot
 class Navigator
 {
 public:
-    static constexpr float CELL = 1.0f;       // metres between two spots
-    static constexpr float HALF_WIDTH = 0.7f; // the loader's half width, with a little room
-    static constexpr float RAY_HEIGHT = 0.6f; // above the ground: over the kerbs, under the roofs
-    static constexpr float MIN_X = -14.0f;    // the part of the world that is looked at
+    static constexpr float CELL = 1.0f;           // metres between two spots
+    static constexpr float HALF_WIDTH = 0.7f;     // the loader's half width, with a little room
+    static constexpr float RAY_HEIGHT = 0.6f;     // above the ground: under the roofs
+    static constexpr float LOW_RAY_HEIGHT = 0.3f; // and once more low down, for kerbs and low fences
+    static constexpr float MIN_X = -14.0f;        // the part of the world that is looked at
     static constexpr float MAX_X = 14.0f;
     static constexpr float MIN_Z = -16.0f;
     static constexpr float MAX_Z = 26.0f;
