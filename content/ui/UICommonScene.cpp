@@ -297,7 +297,7 @@ void BuildLeftResources(UiLook& look, GameObject& container, Built& built)
 {
     auto& window = MakeWindow<game::LeftResourcesWindow>(look, container, "LeftResourcesWindow");
     GameObject& card = PopupCard(look, window.Owner(), {880.0f, 820.0f}, "还有钱没捡!");
-    look.Text("Hint", card, TOP, {0.0f, -160.0f}, {780.0f, 80.0f}, "看个广告,全部带走", 52.0f,
+    look.Text("Hint", card, TOP, {0.0f, -160.0f}, {780.0f, 80.0f}, "看个广告，全部带走", 52.0f,
               UiPalette::Ink(), false);
     std::vector<game::LeftResourcesWindow::CurrencyPreset> presets;
     const struct
@@ -386,7 +386,7 @@ void BuildSettingsPopup(UiLook& look, GameObject& container)
 void BuildRateUsPopup(UiLook& look, GameObject& container)
 {
     auto& window = MakeWindow<game::RateUsPopup>(look, container, "RateUsPopup");
-    GameObject& card = PopupCard(look, window.Owner(), {860.0f, 700.0f}, "喜欢采石的一天吗?");
+    GameObject& card = PopupCard(look, window.Owner(), {860.0f, 700.0f}, "玩得开心吗?");
     look.Text("Ask", card, TOP, {0.0f, -190.0f}, {760.0f, 160.0f}, "给我们打个五星好评吧!", 56.0f,
               UiPalette::Ink(), false);
     game::BounceButton& rate = look.Button("RateButton", card, BOTTOM, {0.0f, 90.0f}, {520.0f, 150.0f},

@@ -216,7 +216,7 @@ void PublisherAdvertsStandIn::BuildOverlay(const std::string& placementName)
 
     const bool rewarded = _showing == AdvertKind::Rewarded;
     Text(_world, backdrop.GetTransform(), "Title", {0.0f, 240.0f}, 72.0f)
-        .SetText(rewarded ? "Rewarded advert" : "Advert");
+        .SetText(rewarded ? "看广告领奖励" : "广告");
     Text(_world, backdrop.GetTransform(), "Placement", {0.0f, 120.0f}, 36.0f).SetText(placementName);
     _countdownLabel = &Text(_world, backdrop.GetTransform(), "Countdown", {0.0f, -80.0f}, 160.0f);
 

@@ -1,7 +1,7 @@
 // Screens of the day drawn offscreen: every element of the interface lies inside the screen at
 // the design size and at a smaller phone's size, and every text fits its place and is drawn by
 // the interface font. With QD_UI_SCREENSHOTS set to a folder, the frames are also written there
-// as PNG files (main, game with coins, drill, result).
+// as PNG files (main, game with coins, drill, money left on the site, rate us, result, settings).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +15,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Screenshot.h"
 #include "game/ui/BoerWindow.h"
+#include "game/ui/SettingsPopup.h"
 #include "tests/content/ui/DayCycleRun.h"
 #include "tests/content/ui/ShownTexts.h"
 
@@ -116,11 +117,22 @@ TEST_P(UiScreens, EveryElementOfTheDaysScreensIsInsideTheScreen)
 
         run.ui->ShowWindow<game::GameWindow>();
         run.Advance(0.6f);
+        int coin = 0; // money still lying on the site when the day ends
+        run.Resources().OnResourceSpawned(&coin, game::RewardItem(game::RewardType::Coin, 25));
         run.flow->Complete();
         run.Advance(0.6f);
-        run.ui->ReturnToPreviousWindow(); // the rate-us popup over the first result
+        shoot("left_resources");
+
+        run.TapButton(run.Named<game::LeftResourcesWindow>("CloseButton"));
+        run.Advance(1.5f); // the result comes up with the rate-us popup popping in over it
+        shoot("rate_us");  // over the first result
+        run.ui->ReturnToPreviousWindow();
         run.Advance(0.6f);
         shoot("result");
+
+        run.ui->ShowWindow<game::SettingsPopup>();
+        run.Advance(0.6f);
+        shoot("settings");
     }
     renderer.Shutdown();
 }
