@@ -1,7 +1,8 @@
 // A frame of the drill cutting a wall of the shipped templates while 300 loose pieces lie on the
-// ground behind it: the loader has boarded, the finger is down and sweeps the saw across the wall's
-// face. Reports the median and the worst frame (manual timing per frame, milliseconds) and heap
-// allocations per frame.
+// ground behind it: the loader has boarded, the camera has closed in on the drill (the saw's surface
+// probe aims from it), the finger is down and sweeps the saw across the wall's face. Reports the
+// median and the worst frame (manual timing per frame, milliseconds), heap allocations per frame and
+// the pieces freed, which shows that the sweep brings the first wall down.
 //
 //   build/<dir>/bench/bench_DrillBench
 #include <algorithm>

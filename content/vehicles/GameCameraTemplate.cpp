@@ -44,8 +44,10 @@ engine::GameObject& BuildCamera(engine::TemplateContext& context)
     auto& animator = root.AddComponent<engine::Animator>();
     auto& rig = root.AddComponent<engine::CameraRig>();
     rig.SetAnimator(&animator);
-    // Portrait: the loader is seen from high behind, so the site ahead fills the tall screen.
-    rig.AddState(Framing("IdleEnter", {0.0f, 15.0f, -11.0f}, {0.0f, 0.0f, 3.0f}, 50.0f, 0.8f, 0.25f));
+    // Portrait: the loader is seen from high behind, so the site ahead fills the tall screen; far
+    // and wide enough that, from the middle of the yard, the converter, the refuelling building and
+    // the museum stay in view at the screen's edges while the loader still reads at a glance.
+    rig.AddState(Framing("IdleEnter", {0.0f, 17.0f, -13.0f}, {0.0f, 0.0f, 3.0f}, 55.0f, 0.8f, 0.25f));
     rig.AddState(Framing("BoerStart", {0.0f, 6.5f, -7.5f}, {0.0f, 1.5f, 5.0f}, 50.0f, 0.9f, 0.0f));
     rig.AddState(Framing("TNTEnter", {0.0f, 9.0f, -9.0f}, {0.0f, 1.0f, 7.0f}, 55.0f, 0.8f, 0.0f));
     rig.AddState(Framing("UpgradeEnter", {0.0f, 8.0f, -7.0f}, {0.0f, 1.0f, 1.5f}, 45.0f, 0.7f, 0.2f));
