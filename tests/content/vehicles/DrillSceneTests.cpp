@@ -2,7 +2,10 @@
 // loader boards it from the loading area, the finger steers the saw across a real wall whose pieces
 // break at the saw's pace, fuel burns on its tick and running dry hands the loader back, and a
 // fallen wall moves the machine on; the loading area's board and zone show the tank, and the depth
-// board counts the fallen walls.
+// board counts the fallen walls; a saw swept along the top of the face stays there as it cuts in.
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "content/walls/WallTemplates.h"
@@ -169,6 +172,37 @@ TEST(DrillScene, ADayWhoseWallsAreAllDownPutsTheDrillAtTheEndOfItsRide)
 
 namespace
 {
+TEST(DrillScene, TheSawSweptAlongTheTopOfTheFaceStaysThereAsItCutsIntoTheWall)
+{
+    DrillDay d;
+    d.Board();
+    d.day.input.InjectPointerDown(CENTRE);
+    d.day.Frames(1);
+    // Up to the upper part of the face, then side to side along it while the pieces give way.
+    engine::Vec2 finger = CENTRE;
+    for (int i = 0; i < 20; ++i)
+    {
+        finger.y += 9.0f;
+        d.day.input.InjectPointerMove(finger);
+        d.day.Frames(1);
+    }
+    const float aimed = d.boer->ExpectedPosition().y;
+    ASSERT_GT(aimed, 2.6f);
+    float lowest = aimed;
+    for (int frame = 0; frame < 900; ++frame)
+    {
+        const float x = 180.0f * std::sin(static_cast<float>(frame) * 0.05f);
+        d.day.input.InjectPointerMove(finger + engine::Vec2{x, 0.0f});
+        d.day.Frames(1);
+        if (frame >= 600)
+            lowest = std::min(lowest, d.boer->ExpectedPosition().y);
+    }
+    EXPECT_GT(d.FreedPieces(), 0);
+    // Each hole lets the probe's ray in deeper; the saw follows it in, not down to the wall's foot.
+    EXPECT_GT(lowest, aimed - 1.0f);
+    d.day.Release(CENTRE);
+}
+
 TEST(DrillScene, SteeringTheSawAboveTheWallNeverLosesTheRock)
 {
     DrillDay d;
