@@ -44,6 +44,7 @@ game::UISystem* DayPlayer::Interface()
 
 void DayPlayer::Update()
 {
+    _view.reset(); // a new frame: the site is looked at afresh
     ++_framesSincePress;
     game::UISystem* ui = Interface();
     game::Window* window = ui ? ui->CurrentWindow() : nullptr;
@@ -82,6 +83,8 @@ void DayPlayer::OnWindow(game::Window& window)
 
 SiteView DayPlayer::Look()
 {
+    if (_view)
+        return *_view;
     SiteView view = _look ? _look() : SiteView{};
     const auto given = [this](const engine::Vec3& point)
     {
@@ -94,6 +97,7 @@ SiteView DayPlayer::Look()
     };
     std::erase_if(view.pieces, given);
     std::erase_if(view.rewards, given);
+    _view = view;
     return view;
 }
 
@@ -124,12 +128,14 @@ void DayPlayer::WatchReach(const ErrandChoice& choice, const SiteView& view)
             _outOfReach.push_back(piece);
     }
     _chases.erase(chase);
+    _view.reset(); // what is left there is no longer seen
 }
 
 void DayPlayer::StartDay()
 {
     _outOfReach.clear();
     _chases.clear();
+    _advertsToday = 0;
     SetActivity("touching the main window to start the day");
     if (_finger.IsDown() || _framesSincePress < PRESS_INTERVAL_FRAMES ||
         _framesOnWindow < PRESS_INTERVAL_FRAMES)
@@ -303,7 +309,7 @@ void DayPlayer::Shop(game::UpgradeWindow& window)
     if (_visit < 0)
     {
         // The stand the loader stands on: the nearest pad to it.
-        const SiteView view = _look ? _look() : SiteView{};
+        const SiteView view = Look();
         std::optional<engine::Vec3> pad;
         if (_lastTruck)
         {
@@ -315,6 +321,7 @@ void DayPlayer::Shop(game::UpgradeWindow& window)
         _tabsSeen.clear();
         _tabsSeen.insert(static_cast<int>(window.SelectedGroupType()));
         _purchases = 0;
+        _advertsThisVisit = 0;
         _cheapestSeen = -1;
     }
     if (_finger.IsDown())
@@ -324,7 +331,7 @@ void DayPlayer::Shop(game::UpgradeWindow& window)
     }
     if (_framesSincePress < PRESS_INTERVAL_FRAMES || _framesOnWindow < PRESS_INTERVAL_FRAMES)
         return;
-    const SiteView view = _look ? _look() : SiteView{};
+    const SiteView view = Look();
     SetActivity("buying upgrades");
     if (_purchases < PURCHASES_PER_VISIT && BuyOne(window, view.coins, view.gems))
     {
@@ -341,11 +348,47 @@ void DayPlayer::Shop(game::UpgradeWindow& window)
     Press(_probe.FindButton(window.Owner(), {"close"}));
 }
 
+int DayPlayer::ChooseOffer(const std::vector<Offer>& offers, int coins, int gems, bool takesAdvert)
+{
+    // Lower ranks first; within a rank, the lower price.
+    const auto rank = [&](const game::PriceData& price) -> int
+    {
+        switch (price.Type)
+        {
+        case game::CurrencyType::Free:
+            return 0;
+        case game::CurrencyType::Coin:
+            return static_cast<float>(coins) >= price.Count ? 1 : -1;
+        case game::CurrencyType::Gem:
+            return static_cast<float>(gems) >= price.Count ? 2 : -1;
+        case game::CurrencyType::Ads:
+            return takesAdvert ? 3 : -1;
+        }
+        return -1;
+    };
+    int best = -1;
+    int bestRank = 0;
+    for (std::size_t i = 0; i < offers.size(); ++i)
+    {
+        const int r = offers[i].pressable ? rank(offers[i].price) : -1;
+        if (r < 0)
+            continue;
+        const bool better =
+            best < 0 || r < bestRank ||
+            (r == bestRank && offers[i].price.Count < offers[static_cast<std::size_t>(best)].price.Count);
+        if (better)
+        {
+            best = static_cast<int>(i);
+            bestRank = r;
+        }
+    }
+    return best;
+}
+
 bool DayPlayer::BuyOne(game::UpgradeWindow& window, int coins, int gems)
 {
-    const engine::ui::Button* best = nullptr;
-    float bestCost = 0.0f;
-    bool bestFree = false;
+    std::vector<Offer> offers;
+    std::vector<const engine::ui::Button*> buttons;
     for (game::UIPerkItem* item : window.PerkItems())
     {
         game::UIUniversalButton* price = item ? item->PriceButton() : nullptr;
@@ -356,20 +399,22 @@ bool DayPlayer::BuyOne(game::UpgradeWindow& window, int coins, int gems)
         if (data.Type == game::CurrencyType::Coin &&
             (_cheapestSeen < 0 || static_cast<int>(data.Count) < _cheapestSeen))
             _cheapestSeen = static_cast<int>(data.Count);
-        const bool free = data.Type == game::CurrencyType::Ads || data.Type == game::CurrencyType::Free;
-        const bool affordable = free || (data.Type == game::CurrencyType::Coin && coins >= data.Count) ||
-                                (data.Type == game::CurrencyType::Gem && gems >= data.Count);
-        if (!affordable || !button || !_probe.PressPoint(button->Owner()))
-            continue;
-        // Free first, then the cheapest.
-        if (!best || (free && !bestFree) || (free == bestFree && data.Count < bestCost))
-        {
-            best = button;
-            bestCost = data.Count;
-            bestFree = free;
-        }
+        offers.push_back(Offer{data, button && _probe.PressPoint(button->Owner()).has_value()});
+        buttons.push_back(button);
     }
-    return Press(best);
+    const bool takesAdvert = _advertsThisVisit < ADVERTS_PER_VISIT && _advertsToday < ADVERTS_PER_DAY;
+    const int chosen = ChooseOffer(offers, coins, gems, takesAdvert);
+    if (chosen < 0)
+        return false;
+    const auto index = static_cast<std::size_t>(chosen);
+    if (!Press(buttons[index]))
+        return false;
+    if (offers[index].price.Type == game::CurrencyType::Ads)
+    {
+        ++_advertsThisVisit;
+        ++_advertsToday;
+    }
+    return true;
 }
 
 bool DayPlayer::OpenAnotherTab(game::UpgradeWindow& window)

@@ -3,8 +3,9 @@
 // player would touch next. On the main window it touches open ground (the first touch starts the
 // day); on the game window it plays and, once the next-day button is up, presses it; it takes the
 // left-resources reward, continues from the result window and closes popups it does not need.
-// On an upgrade window it buys what it can pay for (free adverts first, then the cheapest coin
-// price), looks through every tab and closes it; it remembers each stand's cheapest price and
+// On an upgrade window it buys what it can pay for (free levels first, then the cheapest coin
+// price, then gems; an advert only now and then, as a player tires of them), looks through every
+// tab and closes it; it remembers each stand's cheapest price and
 // drives onto a stand again once the purse has grown past it. It presses buttons only where they
 // are drawn, through its Finger.
 #include <functional>
@@ -20,6 +21,7 @@
 #include "app/autopilot/SiteView.h"
 #include "app/autopilot/Steering.h"
 #include "engine/core/GameObject.h"
+#include "game/shared/PriceData.h"
 
 namespace engine
 {
@@ -51,8 +53,11 @@ public:
     static constexpr int CLAIM_PATIENCE_FRAMES = 120;
     // Coins that make a stand never shopped at worth a first look.
     static constexpr int FIRST_VISIT_COINS = 40;
-    // Purchases in one visit at most (free adverts could go on for a long time).
+    // Purchases in one visit at most.
     static constexpr int PURCHASES_PER_VISIT = 12;
+    // Adverts a player sits through for a level: one a visit, a few a day.
+    static constexpr int ADVERTS_PER_VISIT = 1;
+    static constexpr int ADVERTS_PER_DAY = 3;
     // Frames on a stand's pad with no window before the stand counts as visited.
     static constexpr int STAND_PATIENCE_FRAMES = 90;
     // Frames spent chasing pieces or coins with nothing taken before the player gives up on the
@@ -100,6 +105,16 @@ public:
     static std::vector<engine::Vec3> StandsWorthAVisit(const std::vector<StandMemory>& memory,
                                                        const std::vector<engine::Vec3>& stands, int coins);
 
+    // A level's price as its row shows it, and whether its button can be pressed.
+    struct Offer
+    {
+        game::PriceData price;
+        bool pressable = true;
+    };
+    // Which offer a player takes, or -1 for none: a free level, else the cheapest it can pay
+    // in coins, else in gems, else (when it still will) an advert.
+    static int ChooseOffer(const std::vector<Offer>& offers, int coins, int gems, bool takesAdvert);
+
 private:
     void OnWindow(game::Window& window);
     void StartDay();
@@ -118,7 +133,8 @@ private:
     bool HasRoundsLeft();
     // Where to steer for `goal`: the goal, or the next stop on the way round what stands between.
     engine::Vec3 Route(engine::Vec3 truck, engine::Vec3 goal);
-    // The site as the player sees it, less the things given up on as out of reach.
+    // The site as the player sees it, less the things given up on as out of reach; looked at
+    // once a frame.
     SiteView Look();
     // Counts the frames spent chasing each piece or coin with nothing taken, and gives up on one
     // once its frames run out.
@@ -134,6 +150,7 @@ private:
     Finger& _finger;
     ScreenProbe _probe;
     SiteLook _look;
+    std::optional<SiteView> _view; // this frame's look at the site
     Steering _steering;
     Navigator _navigator;
     std::optional<engine::Vec3> _routeGoal;
@@ -162,6 +179,8 @@ private:
     int _visit = -1; // index into _stands
     std::set<int> _tabsSeen;
     int _purchases = 0;
+    int _advertsThisVisit = 0;
+    int _advertsToday = 0;
     int _cheapestSeen = -1;
     engine::ObjectHandle _interface;
     const game::Window* _window = nullptr; // the window the counters below belong to

@@ -53,12 +53,40 @@ engine::Vec3 TriggerMiddle(const engine::GameObject& building)
 }
 } // namespace
 
-SiteView SiteReader::Look() const
+template <class T> T* SiteReader::Found(engine::ObjectHandle handle) const
+{
+    engine::GameObject* owner = _world.Find(handle);
+    return owner ? owner->GetComponent<T>() : nullptr;
+}
+
+void SiteReader::Search()
+{
+    _looksSinceSearch = 0;
+    const auto handleOf = [](const auto* component)
+    { return component ? component->Owner().Handle() : engine::ObjectHandle{}; };
+    _converter = handleOf(_world.FindObjectOfType<game::ConverterBuilding>());
+    _refueling = handleOf(_world.FindObjectOfType<game::RefuelingBuilding>());
+    _drillArea = handleOf(_world.FindObjectOfType<game::BoerTriggerArea>());
+    _drill = handleOf(_world.FindObjectOfType<game::BoerController>());
+    _stands.clear();
+    _rewards.clear();
+    for (engine::GameObject* root : _world.RootObjects())
+    {
+        for (game::UpgradeBuilding* stand : root->GetComponentsInChildren<game::UpgradeBuilding>())
+            _stands.push_back(stand->Owner().Handle());
+        for (game::CreatedResource* reward : root->GetComponentsInChildren<game::CreatedResource>())
+            _rewards.push_back(reward->Owner().Handle());
+    }
+}
+
+SiteView SiteReader::Look()
 {
     SiteView view;
     auto* data = _container.TryResolve<game::InGameDataContainer>();
     if (!data)
         return view;
+    if (++_looksSinceSearch >= LOOKS_PER_SEARCH)
+        Search();
     view.playerState = data->PlayerState().Value();
 
     const engine::Transform* truck = nullptr;
@@ -84,12 +112,14 @@ SiteView SiteReader::Look() const
     }
 
     const engine::Transform* converter = nullptr;
-    if (auto* building = _world.FindObjectOfType<game::ConverterBuilding>())
+    if (auto* building = Found<game::ConverterBuilding>(_converter);
+        building && building->IsActiveAndEnabled())
     {
         converter = &building->GetTransform();
         view.converter = TriggerMiddle(building->Owner());
     }
-    if (auto* refueling = _world.FindObjectOfType<game::RefuelingBuilding>())
+    if (auto* refueling = Found<game::RefuelingBuilding>(_refueling);
+        refueling && refueling->IsActiveAndEnabled())
     {
         view.refuelingArea = TriggerMiddle(refueling->Owner());
         for (game::Fuel* barrel : refueling->Fuels())
@@ -98,19 +128,20 @@ SiteView SiteReader::Look() const
                 view.barrels.push_back(barrel->GetTransform().Position());
         }
     }
-    for (engine::GameObject* root : _world.RootObjects())
+    for (const engine::ObjectHandle handle : _stands)
     {
-        for (game::UpgradeBuilding* stand : root->GetComponentsInChildren<game::UpgradeBuilding>())
-        {
-            if (stand->IsActiveAndEnabled())
-                view.stands.push_back(TriggerMiddle(stand->Owner()));
-        }
+        if (auto* stand = Found<game::UpgradeBuilding>(handle); stand && stand->IsActiveAndEnabled())
+            view.stands.push_back(TriggerMiddle(stand->Owner()));
     }
-    if (auto* area = _world.FindObjectOfType<game::BoerTriggerArea>())
+    if (auto* area = Found<game::BoerTriggerArea>(_drillArea); area && area->IsActiveAndEnabled())
         view.drillArea = area->GetTransform().Position();
     game::BoerController* drill = data->CurrentBoer().Value();
     if (!drill)
-        drill = _world.FindObjectOfType<game::BoerController>();
+    {
+        drill = Found<game::BoerController>(_drill);
+        if (drill && !drill->IsActiveAndEnabled())
+            drill = nullptr;
+    }
     if (drill)
     {
         view.drillWorking = drill->IsWorking().Value();
@@ -128,13 +159,11 @@ SiteView SiteReader::Look() const
                 view.pieces.push_back(item.Transform().Position());
         }
     }
-    for (engine::GameObject* root : _world.RootObjects())
+    for (const engine::ObjectHandle handle : _rewards)
     {
-        for (game::CreatedResource* reward : root->GetComponentsInChildren<game::CreatedResource>())
-        {
-            if (IsLoose(reward->GetTransform(), truck, converter))
-                view.rewards.push_back(reward->GetTransform().Position());
-        }
+        auto* reward = Found<game::CreatedResource>(handle);
+        if (reward && reward->IsActiveAndEnabled() && IsLoose(reward->GetTransform(), truck, converter))
+            view.rewards.push_back(reward->GetTransform().Position());
     }
     return view;
 }

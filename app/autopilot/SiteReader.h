@@ -2,7 +2,13 @@
 // Reads the day's site off the scene for the autopilot: the loader, the loose rock, the coins and
 // gems, the converter, the drill and its loading area, the refuelling building and its barrels, the
 // upgrade stands and the purse. Reading only; it changes nothing.
+// Searching the whole scene (every wall piece is an object) costs more than the rest of the
+// autopilot, so what was found is kept by handle and the scene is searched afresh only every few
+// looks: a coin that just dropped is seen a few frames late, as a player's eye would catch it.
+#include <vector>
+
 #include "app/autopilot/SiteView.h"
+#include "engine/core/GameObject.h"
 
 namespace engine
 {
@@ -23,10 +29,24 @@ public:
     {
     }
 
-    SiteView Look() const;
+    // Looks between two searches of the whole scene.
+    static constexpr int LOOKS_PER_SEARCH = 12;
+
+    SiteView Look();
 
 private:
+    // Searches the scene for the buildings, the stands and the coins lying about.
+    void Search();
+    template <class T> T* Found(engine::ObjectHandle handle) const;
+
     engine::World& _world;
     engine::di::Container& _container;
+    int _looksSinceSearch = LOOKS_PER_SEARCH;
+    engine::ObjectHandle _converter;
+    engine::ObjectHandle _refueling;
+    engine::ObjectHandle _drillArea;
+    engine::ObjectHandle _drill;
+    std::vector<engine::ObjectHandle> _stands;
+    std::vector<engine::ObjectHandle> _rewards;
 };
 } // namespace app::autopilot

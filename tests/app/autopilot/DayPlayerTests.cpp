@@ -35,3 +35,71 @@ TEST(DayPlayer, VisitsAStandOnceThePurseHasGrownPastItsCheapestPrice)
         EXPECT_EQ(worth.size(), c.worth ? 1u : 0u);
     }
 }
+
+TEST(DayPlayer, PaysWithCoinsBeforeGemsAndTakesAnAdvertOnlyWhenItStillWill)
+{
+    using game::CurrencyType;
+    using game::PriceData;
+    using Offer = DayPlayer::Offer;
+    const Offer advert{PriceData(CurrencyType::Ads, 1.0f)};
+    const Offer free{PriceData(CurrencyType::Free, 0.0f)};
+    struct Case
+    {
+        const char* name;
+        std::vector<Offer> offers;
+        int coins;
+        int gems;
+        bool takesAdvert;
+        int chosen;
+    };
+    const std::vector<Case> cases = {
+        {"the cheapest coin price, though an advert is offered",
+         {advert, {PriceData(CurrencyType::Coin, 300.0f)}, {PriceData(CurrencyType::Coin, 120.0f)}},
+         500,
+         0,
+         true,
+         2},
+        {"a free level before anything paid",
+         {{PriceData(CurrencyType::Coin, 10.0f)}, free},
+         500,
+         0,
+         false,
+         1},
+        {"coins short: the advert, while it still takes one",
+         {{PriceData(CurrencyType::Coin, 300.0f)}, advert},
+         100,
+         0,
+         true,
+         1},
+        {"coins short and tired of adverts: nothing",
+         {{PriceData(CurrencyType::Coin, 300.0f)}, advert},
+         100,
+         0,
+         false,
+         -1},
+        {"coins before gems",
+         {{PriceData(CurrencyType::Gem, 5.0f)}, {PriceData(CurrencyType::Coin, 400.0f)}},
+         400,
+         50,
+         true,
+         1},
+        {"gems when coins fall short",
+         {{PriceData(CurrencyType::Gem, 5.0f)}, {PriceData(CurrencyType::Coin, 400.0f)}},
+         399,
+         5,
+         true,
+         0},
+        {"a price whose button cannot be pressed is passed by",
+         {{PriceData(CurrencyType::Coin, 50.0f), false}, {PriceData(CurrencyType::Coin, 90.0f)}},
+         100,
+         0,
+         false,
+         1},
+        {"nothing offered", {}, 1000, 1000, true, -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DayPlayer::ChooseOffer(c.offers, c.coins, c.gems, c.takesAdvert), c.chosen);
+    }
+}
