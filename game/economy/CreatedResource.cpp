@@ -42,6 +42,7 @@ void CreatedResource::Setup(std::vector<engine::Vec3> path, ExtractiveResourceTy
 {
     _path = std::move(path);
     _resourceType = type;
+    _claimed = false;
     _throwSettings = _converterBuildingSettings->ThrowSettings;
     if (_path.size() >= 2)
         GetTransform().SetPositionAndRotation(_path[0], engine::math::LookRotation(_path[1] - _path[0]));
@@ -56,6 +57,7 @@ void CreatedResource::Setup(RewardType rewardType, int count, engine::Vec3 direc
                             const ThrowSettings& throwSettings)
 {
     _rewardItem = game::RewardItem(rewardType, count);
+    _claimed = false;
     _throwSettings = throwSettings;
     TogglePhysics(false);
     AddForce(direction);
@@ -127,7 +129,7 @@ void CreatedResource::Collect(engine::Transform* parent, engine::Vec3, SequenceT
 engine::Task<> CreatedResource::CollectAsync(engine::Transform& parent, Callback callback,
                                              engine::CancellationToken token)
 {
-    _user->ClaimReward(RewardItem());
+    ClaimOnce();
     bool arrived = false;
     auto landed = [&arrived](ICollectable&) { arrived = true; };
     CollectableHelper::SetupGlobalMove(*this, parent, _resourceSettings->CollectableMovementSettings, token,
@@ -137,6 +139,22 @@ engine::Task<> CreatedResource::CollectAsync(engine::Transform& parent, Callback
     co_await GetWorld().Tasks().WaitUntil(hasArrived, bound.Token(), engine::Timing::Step);
     if (callback)
         callback(*this);
+    _collected.Raise(*this);
+    AnyCollected.Raise(*this);
+    Free();
+}
+
+void CreatedResource::ClaimOnce()
+{
+    if (_claimed)
+        return;
+    _claimed = true;
+    _user->ClaimReward(RewardItem());
+}
+
+void CreatedResource::OnFellOffSite()
+{
+    ClaimOnce();
     _collected.Raise(*this);
     AnyCollected.Raise(*this);
     Free();

@@ -61,13 +61,18 @@ public:
 
 protected:
     void Awake() override;
+    // A coin thrown off the site is paid all the same: the player never loses one.
+    void OnFellOffSite() override;
 
 private:
     engine::Task<> RideAsync(engine::CancellationToken token);
     engine::Task<> CollectAsync(engine::Transform& parent, Callback callback,
                                 engine::CancellationToken token);
 
+    void ClaimOnce();
+
     game::RewardItem _rewardItem;
+    bool _claimed = false;
     std::vector<engine::Vec3> _path;
     ExtractiveResourceType _resourceType = ExtractiveResourceType::Granite_1;
     engine::RigidBody* _body = nullptr;

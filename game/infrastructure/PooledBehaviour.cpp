@@ -63,6 +63,12 @@ void PooledBehaviour::OnDisable()
     TaskUtil::CancelToken(_timedReturn);
 }
 
+void PooledBehaviour::FixedUpdate()
+{
+    if (!_isFree && GetTransform().Position().y < FALL_LIMIT)
+        OnFellOffSite();
+}
+
 void PooledBehaviour::StartTimedReturn()
 {
     if (!Owner().IsActiveInHierarchy())

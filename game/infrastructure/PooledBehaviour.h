@@ -18,6 +18,12 @@ namespace game
 class PooledBehaviour : public engine::Component
 {
 public:
+    // Nothing of a site lies this low: an object below it has fallen off the site for good.
+    static constexpr float FALL_LIMIT = -100.0f;
+
+    // Every pooled object watches its height while it is out of the pool.
+    PooledBehaviour() { SetTicking(engine::Tick::Step); }
+
     PooledObjectType Type() const { return _type; }
     float FreeTimeout() const { return _freeTimeout; }
     bool IsFree() const { return _isFree; }
@@ -38,6 +44,9 @@ protected:
     engine::Transform* DefaultParent() const { return _defaultParent; }
 
     void OnDisable() override;
+    void FixedUpdate() override;
+    // Once, when the object has fallen below FALL_LIMIT: it goes back to its pool.
+    virtual void OnFellOffSite() { Free(); }
 
     PooledObjectType _type = PooledObjectType::FreeOnBattleEnd;
     float _freeTimeout = 0.0f;

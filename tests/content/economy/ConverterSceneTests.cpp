@@ -334,3 +334,48 @@ TEST(Converter, AWorkerIsAlwaysUnloadedAndACarrierThatGoesEndsItsUnloading)
     day.Run(1.0f); // the unloading ends with its carrier instead of reading it
     EXPECT_EQ(converter->CollectedResources().empty(), false);
 }
+
+// [Falling off the site]
+
+TEST(FallingOffTheSite, AThrownCoinIsPaidOnceAndGoesBackToItsPool)
+{
+    ConverterDay day;
+    engine::GameObject* object = day.world.Templates().Instantiate(content::EconomyTemplates::CONVERTER);
+    auto* converter = object->GetComponent<ConverterBuilding>();
+    day.LoadPieces(WallType::Wall_Granite_1, 6);
+    converter->OnInteract(*day.loader);
+    day.Run(4.0f);
+    ASSERT_EQ(day.Coins(), 1);
+    CreatedResource* coin = nullptr;
+    for (PooledBehaviour* item : day.pools->PoolOf(content::EconomyTemplates::COIN_ITEM))
+        if (!item->IsFree())
+            coin = dynamic_cast<CreatedResource*>(item);
+    ASSERT_NE(coin, nullptr);
+
+    // Far beyond the fences there is no ground: the coin falls until the site takes it back.
+    const int before = day.user->Money().Value();
+    coin->GetTransform().SetPosition({400.0f, PooledBehaviour::FALL_LIMIT + 5.0f, 400.0f});
+    day.Run(3.0f);
+    const int credited = day.user->Money().Value() - before;
+    EXPECT_GE(credited, 50);
+    EXPECT_LT(credited, 56);
+    EXPECT_TRUE(coin->IsFree());
+    EXPECT_EQ(coin->GetTransform().Parent(), &day.pools->GetTransform());
+    day.Run(2.0f);
+    EXPECT_EQ(day.user->Money().Value() - before, credited) << "paid once only";
+}
+
+TEST(FallingOffTheSite, ABrokenPieceIsParked)
+{
+    ConverterDay day;
+    Wall& wall = day.MakeWall(WallType::Wall_Granite_1);
+    wall.Activate();
+    auto* piece = dynamic_cast<DestructibleExtractiveResource*>(wall.Destructibles().front());
+    ASSERT_NE(piece, nullptr);
+    piece->TryDestroy(1000000);
+    piece->TogglePhysics(true); // knocked loose, the way a freed shard falls
+    piece->GetTransform().SetPosition({400.0f, PooledBehaviour::FALL_LIMIT + 5.0f, 400.0f});
+    day.Run(3.0f);
+    EXPECT_TRUE(piece->IsFree());
+    EXPECT_FALSE(piece->Owner().IsActiveInHierarchy());
+}
