@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -589,4 +592,82 @@ TEST_F(PhysicsTest, SettlingHelpNeverHoldsAPieceInTheAir)
     body.SetUseGravity(true);
     Run(1.0f);
     EXPECT_LT(piece.GetTransform().Position().y, 10.0f - 0.5f * 9.81f * 0.7f * 0.7f);
+}
+
+namespace
+{
+// How far two boxes standing upright overlap on the ground plane (negative: the gap between
+// them), by the separating axes of the two rectangles.
+float RectangleOverlap(Vec3 centreA, Vec2 halfA, float yawA, Vec3 centreB, Vec2 halfB, float yawB)
+{
+    auto axes = [](float yaw)
+    {
+        float r = glm::radians(yaw);
+        return std::array<Vec2, 2>{Vec2{std::cos(r), -std::sin(r)}, Vec2{std::sin(r), std::cos(r)}};
+    };
+    std::array<Vec2, 2> a = axes(yawA), b = axes(yawB);
+    Vec2 d{centreB.x - centreA.x, centreB.z - centreA.z};
+    float overlap = 1e9f;
+    for (Vec2 axis : {a[0], a[1], b[0], b[1]})
+    {
+        float reachA = halfA.x * std::abs(glm::dot(a[0], axis)) + halfA.y * std::abs(glm::dot(a[1], axis));
+        float reachB = halfB.x * std::abs(glm::dot(b[0], axis)) + halfB.y * std::abs(glm::dot(b[1], axis));
+        overlap = std::min(overlap, reachA + reachB - std::abs(glm::dot(d, axis)));
+    }
+    return overlap;
+}
+} // namespace
+
+// The loader noses in and out of an area's edge, turning as it goes: the area reports it inside
+// exactly while the two boxes overlap, whether the loader is driven by its speed or placed by code.
+TEST_F(PhysicsTest, AreaSeesABodyWanderingAlongItsEdgeExactlyWhileTheyOverlap)
+{
+    for (bool kinematic : {false, true})
+    {
+        SCOPED_TRACE(kinematic ? "placed by code" : "driven by speed");
+        GameObject& area = world.CreateObject("Area");
+        area.AddComponent<BoxCollider>(Vec3{4.0f, 2.0f, 4.0f}).SetTrigger(true);
+        auto& log = area.AddComponent<TriggerLog>();
+        GameObject& truck =
+            Crate("Truck", {2.6f, 0.0f, 0.0f}, Vec3{1.7f, 1.1f, 3.0f}, kinematic ? Kinematic() : Floating());
+        auto& body = *truck.GetComponent<RigidBody>();
+        body.SetConstraints(RigidbodyConstraints::FreezeRotation);
+
+        Random random(7);
+        float yaw = 0.0f;
+        Vec3 velocity{0.0f};
+        int wrong = 0, judged = 0;
+        for (int frame = 0; frame < 3000; ++frame)
+        {
+            Vec3 position = truck.GetTransform().Position();
+            // Wander about, held loosely to the area's right edge.
+            Vec3 pull{2.6f - position.x, 0.0f, -0.3f * position.z};
+            velocity = 0.9f * velocity + Vec3{random.Range(-1.0f, 1.0f), 0.0f, random.Range(-1.0f, 1.0f)} +
+                       0.5f * pull;
+            yaw += random.Range(-3.0f, 3.0f);
+            if (kinematic)
+            {
+                position += velocity * STEP;
+                truck.GetTransform().SetPositionAndRotation(position, math::Euler(0.0f, yaw, 0.0f));
+            }
+            else
+            {
+                truck.GetTransform().SetRotation(math::Euler(0.0f, yaw, 0.0f));
+                body.SetVelocity(velocity);
+            }
+            world.RunFrame(STEP);
+            float overlap = RectangleOverlap(Vec3{0.0f}, {2.0f, 2.0f}, 0.0f, position, {0.85f, 1.5f}, yaw);
+            if (std::abs(overlap) < 0.1f)
+                continue; // on the edge: either answer is fair
+            ++judged;
+            bool inside = log.entered.size() > log.left.size();
+            if (inside != (overlap > 0.0f))
+                ++wrong;
+        }
+        EXPECT_GT(judged, 1000);
+        EXPECT_GT(log.entered.size(), 3u);
+        EXPECT_EQ(wrong, 0);
+        world.DestroyImmediate(area);
+        world.DestroyImmediate(truck);
+    }
 }
