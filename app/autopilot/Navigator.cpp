@@ -11,9 +11,19 @@ namespace app::autopilot
 {
 namespace
 {
+// Loose rock lies on its own layer; it is never in the way, and the yard is strewn with it, so the
+// looks along the ground pass it by instead of testing every piece.
+constexpr const char* LOOSE_ROCK_LAYER = "CollectableItem";
+
 engine::Vec3 Flat(engine::Vec3 point)
 {
     return engine::Vec3(point.x, 0.0f, point.z);
+}
+
+engine::LayerMask FixedThings(const engine::PhysicsWorld& physics)
+{
+    const int rock = physics.GetLayers().NameToLayer(LOOSE_ROCK_LAYER);
+    return engine::LayerMask{engine::LayerMask::All().value & ~engine::LayerMask::Of(rock).value};
 }
 } // namespace
 
@@ -25,12 +35,13 @@ bool Navigator::IsClear(engine::PhysicsWorld& physics, engine::Vec3 a, engine::V
         return true;
     const engine::Vec3 along = run / length;
     const engine::Vec3 side(-along.z, 0.0f, along.x);
+    const engine::LayerMask mask = FixedThings(physics);
     for (float height : {LOW_RAY_HEIGHT, RAY_HEIGHT})
     {
         for (float offset : {-HALF_WIDTH, 0.0f, HALF_WIDTH})
         {
             const engine::Vec3 origin = Flat(a) + side * offset + engine::Vec3(0.0f, height, 0.0f);
-            for (const engine::RaycastHit& hit : physics.RaycastAll(origin, along, length))
+            for (const engine::RaycastHit& hit : physics.RaycastAll(origin, along, length, mask))
             {
                 // Only what stands fixed is in the way; pieces, coins and the loader move aside or ride.
                 if (!hit.rigidBody)
@@ -47,12 +58,13 @@ bool Navigator::IsInsideSomething(engine::PhysicsWorld& physics, engine::Vec3 po
     // round it by the loader's half width, so that the spots kept leave it room.
     static constexpr float AROUND[5][2] = {
         {0.0f, 0.0f}, {1.0f, 0.0f}, {-1.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, -1.0f}};
+    const engine::LayerMask mask = FixedThings(physics);
     for (const auto& offset : AROUND)
     {
         const engine::Vec3 above(point.x + offset[0] * HALF_WIDTH, LOOK_DOWN_FROM,
                                  point.z + offset[1] * HALF_WIDTH);
-        for (const engine::RaycastHit& hit :
-             physics.RaycastAll(above, engine::Vec3(0.0f, -1.0f, 0.0f), LOOK_DOWN_FROM - LOW_RAY_HEIGHT))
+        for (const engine::RaycastHit& hit : physics.RaycastAll(above, engine::Vec3(0.0f, -1.0f, 0.0f),
+                                                                LOOK_DOWN_FROM - LOW_RAY_HEIGHT, mask))
         {
             if (!hit.rigidBody)
                 return true;
