@@ -26,6 +26,7 @@ struct SiteLayout
     float corridorEnd = 44.0f;
     float blockerThickness = 1.0f;
     float blockerHeight = 3.0f;
+    float blockerDepth = 2.0f; // how far walls and buildings reach below the ground
 
     SitePlacement playerSpawn{{0.0f, 0.0f, -5.0f}, 0.0f};
     SitePlacement drillPad{{0.0f, 0.0f, 8.0f}, 0.0f};

@@ -193,6 +193,16 @@ void BuildFences(PropBuilder& props, Transform& parent, const SiteLayout& layout
     props.Fence(t, {gateRight, 0.0f, nearZ}, {w, 0.0f, nearZ});
 }
 
+// A wall whose foot sits on the ground: a loader pressed into it low down is pushed back across
+// the ground, never down through the floor (which it would be if the wall's bottom face were the
+// nearest way out), so the wall reaches some way below the ground.
+GameObject& GroundedBlocker(PropBuilder& props, const std::string& name, Transform* parent, Vec3 centre,
+                            Vec3 size, float depth)
+{
+    return props.Blocker(name, parent, centre - Vec3{0.0f, depth * 0.5f, 0.0f},
+                         size + Vec3{0.0f, depth, 0.0f});
+}
+
 // Invisible walls on the fence lines and along the mountain, and the solid buildings.
 void BuildBlockers(PropBuilder& props, Transform& parent, const SiteLayout& layout)
 {
@@ -204,24 +214,31 @@ void BuildBlockers(PropBuilder& props, Transform& parent, const SiteLayout& layo
     const float nearZ = layout.nearEdge;
     const float front = layout.mountainFront;
     const float yardDepth = front - nearZ;
-    props.Blocker("Left", t, {-w - d * 0.5f, h * 0.5f, (nearZ + front) * 0.5f}, {d, h, yardDepth + 2.0f * d});
-    props.Blocker("Right", t, {w + d * 0.5f, h * 0.5f, (nearZ + front) * 0.5f}, {d, h, yardDepth + 2.0f * d});
+    GroundedBlocker(props, "Left", t, {-w - d * 0.5f, h * 0.5f, (nearZ + front) * 0.5f},
+                    {d, h, yardDepth + 2.0f * d}, layout.blockerDepth);
+    GroundedBlocker(props, "Right", t, {w + d * 0.5f, h * 0.5f, (nearZ + front) * 0.5f},
+                    {d, h, yardDepth + 2.0f * d}, layout.blockerDepth);
     // The near fence is closed across the gate too: offer trucks are moved by the game, not pushed.
-    props.Blocker("Near", t, {0.0f, h * 0.5f, nearZ - d * 0.5f}, {2.0f * w + 2.0f * d, h, d});
+    GroundedBlocker(props, "Near", t, {0.0f, h * 0.5f, nearZ - d * 0.5f}, {2.0f * w + 2.0f * d, h, d},
+                    layout.blockerDepth);
     const float c = layout.corridorHalfWidth;
     const float flank = w - c;
-    props.Blocker("MountainLeft", t, {-c - flank * 0.5f, h * 0.5f, front + d * 0.5f}, {flank + d, h, d});
-    props.Blocker("MountainRight", t, {c + flank * 0.5f, h * 0.5f, front + d * 0.5f}, {flank + d, h, d});
+    GroundedBlocker(props, "MountainLeft", t, {-c - flank * 0.5f, h * 0.5f, front + d * 0.5f},
+                    {flank + d, h, d}, layout.blockerDepth);
+    GroundedBlocker(props, "MountainRight", t, {c + flank * 0.5f, h * 0.5f, front + d * 0.5f},
+                    {flank + d, h, d}, layout.blockerDepth);
     const float corridor = layout.corridorEnd - front;
-    props.Blocker("CorridorLeft", t, {-c - d * 0.5f, h * 0.5f, front + corridor * 0.5f}, {d, h, corridor});
-    props.Blocker("CorridorRight", t, {c + d * 0.5f, h * 0.5f, front + corridor * 0.5f}, {d, h, corridor});
-    props.Blocker("CorridorEnd", t, {0.0f, h * 0.5f, layout.corridorEnd + d * 0.5f},
-                  {2.0f * c + 2.0f * d, h, d});
+    GroundedBlocker(props, "CorridorLeft", t, {-c - d * 0.5f, h * 0.5f, front + corridor * 0.5f},
+                    {d, h, corridor}, layout.blockerDepth);
+    GroundedBlocker(props, "CorridorRight", t, {c + d * 0.5f, h * 0.5f, front + corridor * 0.5f},
+                    {d, h, corridor}, layout.blockerDepth);
+    GroundedBlocker(props, "CorridorEnd", t, {0.0f, h * 0.5f, layout.corridorEnd + d * 0.5f},
+                    {2.0f * c + 2.0f * d, h, d}, layout.blockerDepth);
 }
 
-void AddSolid(PropBuilder& props, GameObject& building, Vec3 size, Vec3 centre)
+void AddSolid(PropBuilder& props, GameObject& building, Vec3 size, Vec3 centre, const SiteLayout& layout)
 {
-    props.Blocker("Collider", &building.GetTransform(), centre, size);
+    GroundedBlocker(props, "Collider", &building.GetTransform(), centre, size, layout.blockerDepth);
 }
 
 void BuildProps(PropBuilder& props, Transform& parent, const SiteLayout& layout,
@@ -351,23 +368,24 @@ void StaticSiteScene::Build(engine::SceneContext& context, game::LevelEnvironmen
         world.Templates().Has(std::string(LevelSiteScene::TemplateAt("ConverterBuilding")));
     const ConverterLook converterLook =
         looks.Converter(converter.GetTransform(), layout.converterSize, !beltFromLevel);
-    AddSolid(props, converter, layout.converterSize, {0.0f, layout.converterSize.y * 0.5f, 0.0f});
+    AddSolid(props, converter, layout.converterSize, {0.0f, layout.converterSize.y * 0.5f, 0.0f}, layout);
     // The working refuelling building of the level scene is a whole building with its barrel pad;
     // until it exists the site shows a pump house and a stack of barrels of its own.
     GameObject& refueling = Placed(props, "Refueling", buildings, layout.refueling);
     if (!world.Templates().Has(std::string(LevelSiteScene::TemplateAt("RefuelingBuilding"))))
     {
         looks.Refueling(refueling.GetTransform(), layout.refuelingSize);
-        AddSolid(props, refueling, layout.refuelingSize, {0.0f, layout.refuelingSize.y * 0.5f, -0.2f});
+        AddSolid(props, refueling, layout.refuelingSize, {0.0f, layout.refuelingSize.y * 0.5f, -0.2f},
+                 layout);
         BuildBarrelStack(props, refueling.GetTransform());
     }
     GameObject& museum = Placed(props, "Museum", buildings, layout.museum);
     const MuseumLook museumLook = looks.Museum(museum.GetTransform(), layout.museumSize);
     museumLook.activePart->SetActive(false);
-    AddSolid(props, museum, layout.museumSize, {0.0f, layout.museumSize.y * 0.5f, -0.3f});
+    AddSolid(props, museum, layout.museumSize, {0.0f, layout.museumSize.y * 0.5f, -0.3f}, layout);
     GameObject& mine = Placed(props, "Mine", buildings, layout.mine);
     looks.MinePlot(mine.GetTransform());
-    AddSolid(props, mine, {3.4f, 3.0f, 0.8f}, {0.0f, 1.5f, -1.5f});
+    AddSolid(props, mine, {3.4f, 3.0f, 0.8f}, {0.0f, 1.5f, -1.5f}, layout);
     looks.DrillPad(Placed(props, "DrillPad", buildings, layout.drillPad).GetTransform());
     looks.UpgradeStand(Placed(props, "DrillUpgradeStand", buildings, layout.drillUpgrade).GetTransform());
     looks.UpgradeStand(

@@ -1,5 +1,6 @@
 // The site's colliders: a loader-sized body driven into every edge of the yard and the corridor
 // stops at the edge, and driven to every place a player works at, it gets there.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -204,5 +205,61 @@ TEST_P(SiteWorkPlaces, TheLoaderReachesEveryPlaceAPlayerDrivesTo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, SiteWorkPlaces, ::testing::ValuesIn(DAY_SITES), DayName);
+
+struct WiggleCase
+{
+    const char* name;
+    Vec3 start;
+    float facing; // degrees about Y: the driver swings the stick 60 degrees either side of it
+};
+
+// Where a driver grinds along an edge, swinging the stick from side to side.
+const WiggleCase WIGGLES[] = {
+    {"RightFenceIntoTheMountainCorner", {9.0f, 0.0f, 4.0f}, 0.0f},
+    {"MountainFootLeft", {-4.2f, 0.0f, 5.0f}, 0.0f},
+    {"CorridorLeftWall", {0.0f, 0.0f, 24.0f}, -90.0f},
+    {"NearFenceRightOfTheGate", {8.8f, 0.0f, -5.0f}, 180.0f},
+};
+
+// The loader as it is built: its box sits on the ground and it is turned by code, not by its
+// tyres. Turned while pressed into a wall low down, it must be pushed back onto the yard, not
+// under the wall and through the floor.
+TEST(SiteEdgeGrinding, ALoaderTurningWhilePressedIntoAnEdgeStaysOnTheSite)
+{
+    const SiteLayout& layout = SiteLayout::Standard();
+    for (const WiggleCase& wiggle : WIGGLES)
+    {
+        SCOPED_TRACE(wiggle.name);
+        Site site("Static_Desert", "Level_Desert");
+        engine::GameObject& truck = site.world.CreateObject("Truck");
+        truck.GetTransform().SetPosition({wiggle.start.x, 0.05f, wiggle.start.z});
+        engine::RigidBodyDesc desc;
+        desc.mass = 900.0f;
+        desc.drag = 0.0f;
+        desc.friction = 0.9f;
+        auto& body = truck.AddComponent<engine::RigidBody>(desc);
+        body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+        truck.AddComponent<engine::BoxCollider>(Vec3{1.7f, 1.1f, 3.0f}).SetCenter({0.0f, 0.55f, 0.0f});
+        float lowest = 0.0f;
+        bool left = false;
+        for (int frame = 0; frame < 60 * 12; ++frame)
+        {
+            const float yaw = wiggle.facing + ((frame / 40) % 2 ? 60.0f : -60.0f);
+            const engine::Quat turn = engine::math::Nlerp(truck.GetTransform().Rotation(),
+                                                          engine::math::Euler(0.0f, yaw, 0.0f), 0.05f);
+            truck.GetTransform().SetRotation(turn);
+            const Vec3 forward = turn * Vec3{0.0f, 0.0f, 1.0f};
+            const Vec3 v = body.Velocity();
+            body.SetVelocity({forward.x * 6.0f, v.y, forward.z * 6.0f});
+            site.world.RunFrame(FRAME);
+            const Vec3 at = truck.GetTransform().Position();
+            lowest = std::min(lowest, at.y);
+            left = left || !InsideSite(at, layout);
+        }
+        const Vec3 end = truck.GetTransform().Position();
+        EXPECT_FALSE(left) << "ended at " << end.x << ", " << end.y << ", " << end.z;
+        EXPECT_GT(lowest, -0.1f) << "sank into the ground";
+    }
+}
 } // namespace
 } // namespace content
