@@ -115,7 +115,11 @@ struct PhysicsWorld::Impl
 {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
+    // The broadphase tree is reshaped by comparing node addresses, so the order it finds pairs in
+    // changes with the heap. A sorted pair cache puts the pairs back in proxy creation order every
+    // step, and contacts are then solved in the same order on every build.
+    btSortedOverlappingPairCache pairCache;
+    btDbvtBroadphase broadphase{&pairCache};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
