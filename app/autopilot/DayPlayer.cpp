@@ -86,19 +86,22 @@ SiteView DayPlayer::Look()
     if (_view)
         return *_view;
     SiteView view = _look ? _look() : SiteView{};
-    const auto given = [this](const engine::Vec3& point)
-    {
-        for (const engine::Vec3& lost : _outOfReach)
-        {
-            if (engine::math::Length(point - lost) < SAME_PLACE_METRES)
-                return true;
-        }
-        return false;
-    };
+    const auto given = [this](const engine::Vec3& point) { return IsGivenUp(point); };
     std::erase_if(view.pieces, given);
     std::erase_if(view.rewards, given);
     _view = view;
     return view;
+}
+
+bool DayPlayer::IsGivenUp(engine::Vec3 point) const
+{
+    const float near = SAME_PLACE_METRES * SAME_PLACE_METRES;
+    return std::any_of(_outOfReach.begin(), _outOfReach.end(),
+                       [&](const engine::Vec3& lost)
+                       {
+                           const engine::Vec3 d = point - lost;
+                           return d.x * d.x + d.y * d.y + d.z * d.z < near;
+                       });
 }
 
 void DayPlayer::WatchReach(const ErrandChoice& choice, const SiteView& view)
@@ -124,7 +127,8 @@ void DayPlayer::WatchReach(const ErrandChoice& choice, const SiteView& view)
     _outOfReach.push_back(choice.goal);
     for (const engine::Vec3& piece : view.pieces)
     {
-        if (engine::math::Length(piece - choice.goal) < SAME_PILE_METRES)
+        // Every piece looked at is checked against this list each frame: keep it short.
+        if (engine::math::Length(piece - choice.goal) < SAME_PILE_METRES && !IsGivenUp(piece))
             _outOfReach.push_back(piece);
     }
     _chases.erase(chase);

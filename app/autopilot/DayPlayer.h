@@ -136,6 +136,8 @@ private:
     // The site as the player sees it, less the things given up on as out of reach; looked at
     // once a frame.
     SiteView Look();
+    // Whether `point` lies where something was given up on as out of reach.
+    bool IsGivenUp(engine::Vec3 point) const;
     // Counts the frames spent chasing each piece or coin with nothing taken, and gives up on one
     // once its frames run out.
     void WatchReach(const ErrandChoice& choice, const SiteView& view);
