@@ -18,6 +18,7 @@
 #include "game/shell/UIFader.h"
 #include "game/shell/UIIntermissionController.h"
 #include "game/ui/UIOverlayMessage.h"
+#include "tests/game/BareManagers.h"
 
 namespace game::testing
 {
@@ -26,18 +27,6 @@ struct FixedClock : ILocalClock
     DateTime now{};
     DateTime Now() const override { return now; }
 };
-
-template <class T> void RegisterBareManager(engine::World& world)
-{
-    world.Templates().Register(T::GetManager(),
-                               [](engine::TemplateContext& context) -> engine::GameObject&
-                               {
-                                   engine::GameObject& object =
-                                       context.world.CreateObject(T::TYPE_NAME, context.parent);
-                                   object.AddComponent<T>();
-                                   return object;
-                               });
-}
 
 struct MetaProject
 {
@@ -63,13 +52,7 @@ struct MetaProject
         container.BindInstance<IPublisherRemoteValues>(remoteValues);
         container.BindInstance<ILocalClock>(clock);
         world.SetProjectContainer(&container);
-        RegisterBareManager<PoolManager>(world);
-        RegisterBareManager<AudioManager>(world);
-        RegisterBareManager<ParticlesManager>(world);
-        RegisterBareManager<HapticFeedbackManager>(world);
-        RegisterBareManager<UIOverlayMessage>(world);
-        RegisterBareManager<UIFader>(world);
-        RegisterBareManager<UIIntermissionController>(world);
+        RegisterBareManagers(world);
         installer.InstallBindings(container);
         installer.InjectQueued(container);
         container.Start();

@@ -32,6 +32,7 @@
 #include "game/ui/UIOverlayMessage.h"
 #include "game/ui/UISystem.h"
 #include "tests/TestSupport.h"
+#include "tests/game/BareManagers.h"
 
 namespace game
 {
@@ -55,18 +56,6 @@ protected:
     void DeInit() override { calls.push_back("DeInit"); }
 };
 
-template <class T> void RegisterBareTemplate(engine::World& world)
-{
-    world.Templates().Register(T::GetManager(),
-                               [](engine::TemplateContext& context) -> engine::GameObject&
-                               {
-                                   engine::GameObject& object =
-                                       context.world.CreateObject(T::TYPE_NAME, context.parent);
-                                   object.AddComponent<T>();
-                                   return object;
-                               });
-}
-
 // The project container of one run over a store in memory, built as the game builds it.
 struct Project
 {
@@ -85,13 +74,7 @@ struct Project
         container.BindInstance<IPreferenceStore>(store);
         container.BindInstance<IPublisherRemoteValues>(remoteValues);
         world.SetProjectContainer(&container);
-        RegisterBareTemplate<PoolManager>(world);
-        RegisterBareTemplate<AudioManager>(world);
-        RegisterBareTemplate<ParticlesManager>(world);
-        RegisterBareTemplate<HapticFeedbackManager>(world);
-        RegisterBareTemplate<UIOverlayMessage>(world);
-        RegisterBareTemplate<UIFader>(world);
-        RegisterBareTemplate<UIIntermissionController>(world);
+        testing::RegisterBareManagers(world);
     }
     void Install()
     {
