@@ -24,7 +24,8 @@ ErrandChoice ErrandPlanner::Choose(const SiteView& view, const std::vector<engin
 {
     if (view.playerState == game::PlayerStateType::Boer)
     {
-        const bool enoughLoose = static_cast<int>(view.pieces.size()) >= PIECES_WORTH_A_TRIP;
+        // Counted as the loader would collect them: rock perched up high does not make a trip.
+        const bool enoughLoose = static_cast<int>(Reachable(view.pieces).size()) >= PIECES_WORTH_A_TRIP;
         return {view.wallsLeft == 0 || enoughLoose ? Errand::LeaveDrill : Errand::Drill};
     }
     if (!view.truck || view.playerState != game::PlayerStateType::Truck)

@@ -108,12 +108,16 @@ TEST(ErrandPlanner, AtTheDrillCutsUntilEnoughRockLiesLooseOrTheWallsAreDown)
         int loose;
         int wallsLeft;
         Errand errand;
+        int perched = 0;
     };
+    // Perched rock (on the pile at the wall's foot, out of the ladle's reach) is no trip: leaving
+    // the drill for it sends the loader straight back, and the two would take turns all day.
     const std::vector<Case> cases = {
         {"a fresh wall", 0, 3, Errand::Drill},
         {"a few pieces down", ErrandPlanner::PIECES_WORTH_A_TRIP - 1, 3, Errand::Drill},
         {"a trip's worth", ErrandPlanner::PIECES_WORTH_A_TRIP, 3, Errand::LeaveDrill},
         {"the last wall down", 0, 0, Errand::LeaveDrill},
+        {"a trip's worth, but up high", 1, 3, Errand::Drill, ErrandPlanner::PIECES_WORTH_A_TRIP},
     };
     for (const Case& c : cases)
     {
@@ -122,6 +126,8 @@ TEST(ErrandPlanner, AtTheDrillCutsUntilEnoughRockLiesLooseOrTheWallsAreDown)
         view.playerState = game::PlayerStateType::Boer;
         view.truck.reset(); // the loader's place does not matter at the controls
         view.pieces.assign(static_cast<std::size_t>(c.loose), NEAR_PIECE);
+        const Vec3 high = NEAR_PIECE + Vec3(0.0f, ErrandPlanner::REACH_HEIGHT + 1.0f, 0.0f);
+        view.pieces.insert(view.pieces.end(), static_cast<std::size_t>(c.perched), high);
         view.wallsLeft = c.wallsLeft;
         EXPECT_EQ(ErrandPlanner::Choose(view).errand, c.errand);
     }
