@@ -311,3 +311,34 @@ TEST(DrillScene, DrivingOutWhileBoardingCallsItOffAndComingBackBoardsAfresh)
     EXPECT_EQ(d.day.inGameData.PlayerState().Value(), game::PlayerStateType::Boer);
 }
 } // namespace
+
+namespace
+{
+TEST(DrillScene, AfterTheMachineMovesOnItsLoadingAreaBoardsWhereItNowStands)
+{
+    DrillDay d(-1.0f, 1, DrillDay::LoadingArea() + engine::Vec3{0.0f, 0.0f, -8.0f});
+    d.day.Seconds(0.5f);
+    d.ActiveWall().OnWallDestroy();
+    d.day.Seconds(d.day.boerSettings.MovementTime + 0.2f);
+    const engine::Vec3 area =
+        d.boer->Owner().GetComponentInChildren<game::BoerTriggerArea>()->GetTransform().Position();
+    ASSERT_NEAR(area.z, DrillDay::LoadingArea().z + 6.0f, 1e-3f);
+    EXPECT_EQ(d.day.inGameData.PlayerState().Value(), game::PlayerStateType::Truck);
+
+    // Where the area stood before is empty ground now: the loader drives through it without boarding.
+    d.day.PressAndPull(CENTRE, CENTRE + engine::Vec2{0.0f, 300.0f});
+    for (int frame = 0; frame < 600 && d.player->GetTransform().Position().z < area.z - 0.3f; ++frame)
+    {
+        d.day.Frames(1);
+        // The loader's nose reaches the area's near side 3 m short of its middle.
+        if (d.player->GetTransform().Position().z < area.z - 3.5f)
+        {
+            ASSERT_FLOAT_EQ(d.day.inGameData.NormalizedBoerProgress().Value(), 0.0f)
+                << "a hold begun outside the area, at z " << d.player->GetTransform().Position().z;
+        }
+    }
+    d.day.Release(CENTRE + engine::Vec2{0.0f, 300.0f});
+    d.day.Seconds(d.day.buildingSettings.ActivationDelay + 0.5f);
+    EXPECT_EQ(d.day.inGameData.PlayerState().Value(), game::PlayerStateType::Boer);
+}
+} // namespace
