@@ -2,7 +2,8 @@
 // loader boards it from the loading area, the finger steers the saw across a real wall whose pieces
 // break at the saw's pace, fuel burns on its tick and running dry hands the loader back, and a
 // fallen wall moves the machine on; the loading area's board and zone show the tank, and the depth
-// board counts the fallen walls; a saw swept along the top of the face stays there as it cuts in.
+// board counts the fallen walls; a saw swept along the top of the face stays there as it cuts in;
+// once the machine has moved on, its loading area boards the loader where it now stands.
 #include <algorithm>
 #include <cmath>
 
