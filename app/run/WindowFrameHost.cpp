@@ -28,6 +28,9 @@ std::unique_ptr<WindowFrameHost> WindowFrameHost::Create(engine::World& world, c
     host->_screenshotFrame = static_cast<std::uint64_t>(options.frames);
     host->_screenshotEvery = options.screenshotEvery;
     host->_screenshotDir = options.screenshotDir;
+    host->_drawOnlySavedFrames = options.headless && options.screenshot.empty();
+    if (host->_drawOnlySavedFrames)
+        host->_renderer->SetDrawingEachFrame(false);
     if (host->_screenshotEvery > 0.0 && !host->_screenshotDir.empty())
     {
         std::error_code ec;
@@ -79,6 +82,12 @@ FrameEvents WindowFrameHost::BeginFrame(engine::World& world)
 
 void WindowFrameHost::EndFrame(engine::World& world)
 {
+    if (_drawOnlySavedFrames)
+    {
+        if (!IsTimedScreenshotDue(world))
+            return;
+        _renderer->RenderFrame(); // the world's own frame skipped the drawing
+    }
     const engine::IVec2 size = _window->DrawableSize();
     if (auto* canvases = world.Service<engine::ui::CanvasSystem>())
         _canvasRenderer.Render(*canvases, size);
@@ -91,11 +100,16 @@ void WindowFrameHost::EndFrame(engine::World& world)
     _window->Present();
 }
 
+bool WindowFrameHost::IsTimedScreenshotDue(const engine::World& world) const
+{
+    return _screenshotEvery > 0.0 && world.GetTime().GameTime() >= _nextScreenshot;
+}
+
 void WindowFrameHost::SaveTimedScreenshot(engine::World& world, engine::IVec2 size)
 {
-    const double now = world.GetTime().GameTime();
-    if (_screenshotEvery <= 0.0 || now < _nextScreenshot)
+    if (!IsTimedScreenshotDue(world))
         return;
+    const double now = world.GetTime().GameTime();
     // A long stall saves one frame, not one per missed mark.
     while (_nextScreenshot <= now)
         _nextScreenshot += _screenshotEvery;

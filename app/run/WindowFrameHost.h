@@ -2,7 +2,8 @@
 // The default frame host: the game's window with its renderer and interface canvas. Window
 // events go to the world's InputSystem (pointers, back key, resizes); after the world's frame
 // (whose Render phase drew the 3D scene) it draws the canvases on top, takes the --screenshot on
-// the last frame (and every --screenshot-every seconds) and shows the frame.
+// the last frame (and every --screenshot-every seconds) and shows the frame. A headless run that
+// saves a frame now and then draws only the frames it saves, so it keeps its headless pace.
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,7 @@ private:
     std::unique_ptr<engine::Renderer> _renderer;
     engine::ui::CanvasRenderer _canvasRenderer;
     std::vector<engine::WindowEvent> _events; // reused each frame
+    bool IsTimedScreenshotDue(const engine::World& world) const;
     void SaveTimedScreenshot(engine::World& world, engine::IVec2 size);
 
     std::string _screenshot;
@@ -41,5 +43,6 @@ private:
     double _screenshotEvery = 0.0; // --screenshot-every: game seconds between saved frames
     std::string _screenshotDir;
     double _nextScreenshot = 0.0;
+    bool _drawOnlySavedFrames = false; // headless: nobody watches the frames in between
 };
 } // namespace app

@@ -292,7 +292,12 @@ bool Renderer::Initialise()
 
     _world.SetService<Renderer>(this);
     AdoptExisting();
-    _renderCallback = _world.AddPhaseCallback(Phase::Render, [this] { RenderFrame(); });
+    _renderCallback = _world.AddPhaseCallback(Phase::Render,
+                                              [this]
+                                              {
+                                                  if (_drawingEachFrame)
+                                                      RenderFrame();
+                                              });
     return true;
 }
 

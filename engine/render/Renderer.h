@@ -35,8 +35,10 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Draws one frame now (the World's Render phase calls this by itself).
+    // Draws one frame now (the World's Render phase calls this by itself, unless told not to:
+    // a headless run that only saves a frame now and then draws just those).
     void RenderFrame();
+    void SetDrawingEachFrame(bool drawing) { _drawingEachFrame = drawing; }
     const RenderStats& Stats() const { return _stats; }
     const LightingDesc& Lighting() const { return _desc.lighting; }
     void SetLighting(const LightingDesc& lighting) { _desc.lighting = lighting; }
@@ -89,5 +91,6 @@ private:
     std::vector<RenderBatch> _batches;
     MeshMerger _merger;
     RenderStats _stats;
+    bool _drawingEachFrame = true;
 };
 } // namespace engine

@@ -198,6 +198,24 @@ TEST_F(RenderTest, RepeatedMeshesDrawAsFewInstancedDraws)
     EXPECT_EQ(stats.triangles, 400u * 12u * 2u + 1u);
 }
 
+// A headless run that saves a frame now and then: the world's frames skip the drawing, and the
+// frame to save is drawn on demand just as the world would have drawn it.
+TEST_F(RenderTest, FramesTheWorldSkipsAreDrawnOnlyWhenAsked)
+{
+    Camera& camera = BuildSample();
+    _renderer->SetDrawingEachFrame(false);
+    for (int frame = 0; frame < 3; ++frame)
+        _world.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(_renderer->Stats().drawCalls, 0);
+    _renderer->RenderFrame();
+    EXPECT_GT(_renderer->Stats().drawCalls, 0);
+    const Color crate = At(Screenshot::ReadFrame(_window->DrawableSize()), camera, {1.5f, 2.0f, 2.0f});
+    EXPECT_GT(crate.r, crate.g + 0.25f) << "the crate is drawn red";
+    _renderer->SetDrawingEachFrame(true);
+    _world.RunFrame(1.0f / 60.0f);
+    EXPECT_GT(_renderer->Stats().drawCalls, 0);
+}
+
 TEST_F(RenderTest, HiddenDisabledAndOffscreenObjectsAreNotDrawn)
 {
     Camera& camera = AddCamera({0.0f, 5.0f, -10.0f}, {0.0f, 0.0f, 0.0f});
