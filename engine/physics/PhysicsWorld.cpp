@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/physics/OrderedBroadphase.h"
 #include "engine/physics/PhysicsStates.h"
 #include "engine/physics/RigidBody.h"
 
@@ -119,7 +120,7 @@ struct PhysicsWorld::Impl
     // changes with the heap. A sorted pair cache puts the pairs back in proxy creation order every
     // step, and contacts are then solved in the same order on every build.
     btSortedOverlappingPairCache pairCache;
-    btDbvtBroadphase broadphase{&pairCache};
+    OrderedBroadphase broadphase{&pairCache};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
