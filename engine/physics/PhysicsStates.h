@@ -63,6 +63,7 @@ struct ColliderState
     int layer = 0;
     int listIndex = -1;       // slot in the world's list of collider states
     int standaloneIndex = -1; // slot in the world's list of those with their own object
+    bool awake = false;       // a trigger tested this step (it moved or is new), asleep otherwise
 };
 
 // Bullet bodies packed in blocks: Bullet walks every body several times a step, and bodies

@@ -129,13 +129,15 @@ struct PhysicsWorld::Impl
     std::vector<std::unique_ptr<ColliderState>> colliders;
     std::vector<ColliderState*> standalone; // static colliders and triggers: their own objects
     std::vector<std::unique_ptr<BodyState>> bodies;
-    std::vector<SyncEntry> syncs;            // syncs[i] belongs to bodies[i]
-    std::size_t layerCursor = 0;             // round-robin position of the layer check
-    std::vector<BodyState*> dynamicBodies;   // in the simulation and not kinematic
-    std::vector<BodyState*> movingKinematic; // kinematic bodies woken by a move
-    std::vector<BodyState*> toFreeze;        // settled this step
-    std::vector<BodyState*> toThaw;          // frozen bodies something disturbed
-    bool quiet = false;                      // re-adding a body in place: wake nothing around it
+    std::vector<SyncEntry> syncs;              // syncs[i] belongs to bodies[i]
+    std::size_t layerCursor = 0;               // round-robin position of the layer check
+    std::vector<BodyState*> dynamicBodies;     // in the simulation and not kinematic
+    std::vector<BodyState*> movingKinematic;   // kinematic bodies woken by a move
+    std::vector<BodyState*> toFreeze;          // settled this step
+    std::vector<BodyState*> toThaw;            // frozen bodies something disturbed
+    std::vector<ColliderState*> awakeTriggers; // tested this step, put back to sleep after it
+    std::vector<ColliderState*> foundTriggers; // scratch of WakeTriggersAround
+    bool quiet = false;                        // re-adding a body in place: wake nothing around it
     std::vector<std::unique_ptr<JointState>> joints;
     std::vector<TriggerPair> pairs;        // delivered enters not yet left, sorted
     std::vector<TriggerPair> scratchPairs; // this step's overlaps
@@ -382,8 +384,6 @@ void PhysicsWorld::AddCollider(Collider& collider)
         object->setUserIndex(KIND_TRIGGER);
         object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
                                   btCollisionObject::CF_KINEMATIC_OBJECT);
-        // Always awake, so that resting bodies inside keep being seen.
-        object->setActivationState(DISABLE_DEACTIVATION);
         ++impl.triggerCount;
     }
     else
@@ -399,7 +399,9 @@ void PhysicsWorld::AddCollider(Collider& collider)
     impl.standalone.push_back(&s);
     impl.world.addCollisionObject(s.object.get(), GroupOf(s.layer),
                                   static_cast<int>(_layers.CollisionMask(s.layer).value));
-    if (!collider.IsTrigger())
+    if (collider.IsTrigger())
+        WakeTrigger(s);
+    else
         s.object->forceActivationState(ISLAND_SLEEPING); // static: its bounds change only when moved
 }
 
@@ -424,6 +426,8 @@ void PhysicsWorld::RemoveCollider(Collider& collider)
         impl.world.removeCollisionObject(s->object.get());
         if (s->object->getUserIndex() == KIND_TRIGGER)
             --impl.triggerCount;
+        if (s->awake)
+            std::erase(impl.awakeTriggers, s);
         RemoveFromList(impl.standalone, s->standaloneIndex, &ColliderState::standaloneIndex);
     }
     int index = s->listIndex;
@@ -454,6 +458,8 @@ void PhysicsWorld::RebuildCollider(Collider& collider)
     s->object->setWorldTransform(ColliderPose(collider));
     impl.world.addCollisionObject(s->object.get(), GroupOf(s->layer),
                                   static_cast<int>(_layers.CollisionMask(s->layer).value));
+    if (s->object->getUserIndex() == KIND_TRIGGER)
+        WakeTrigger(*s);
 }
 
 // [SECTION] Bodies
@@ -660,6 +666,7 @@ void PhysicsWorld::AddToWorld(BodyState& s)
     if (d.isKinematic || s.frozen)
     {
         rb.forceActivationState(ISLAND_SLEEPING);
+        WakeTriggersAround(rb);
     }
     else
     {
@@ -714,6 +721,47 @@ void PhysicsWorld::WakeTouching(const btCollisionObject& object)
         else if (other->getUserIndex() == KIND_BODY)
             QueueThaw(*static_cast<BodyState*>(other->getUserPointer()));
     }
+}
+
+void PhysicsWorld::WakeTrigger(ColliderState& s)
+{
+    s.object->forceActivationState(ACTIVE_TAG);
+    if (s.awake)
+        return;
+    s.awake = true;
+    _impl->awakeTriggers.push_back(&s);
+}
+
+namespace
+{
+struct TriggerFinder : btBroadphaseAabbCallback
+{
+    std::vector<ColliderState*>* found = nullptr;
+
+    bool process(const btBroadphaseProxy* proxy) override
+    {
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object->getUserIndex() == KIND_TRIGGER)
+            found->push_back(static_cast<ColliderState*>(object->getUserPointer()));
+        return true;
+    }
+};
+} // namespace
+
+void PhysicsWorld::WakeTriggersAround(const btCollisionObject& object)
+{
+    // A still trigger sleeps, and so does a body that arrives asleep (held, or settled and
+    // re-added in place): wake the triggers it lies in for a step, or neither would look.
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy || _impl->triggerCount == 0)
+        return;
+    auto& found = _impl->foundTriggers;
+    found.clear();
+    TriggerFinder finder;
+    finder.found = &found;
+    _impl->broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, finder);
+    for (ColliderState* trigger : found)
+        WakeTrigger(*trigger);
 }
 
 void PhysicsWorld::QueueThaw(BodyState& s)
@@ -906,11 +954,15 @@ void PhysicsWorld::SyncTransforms()
             impl.world.removeCollisionObject(s.object.get());
             impl.world.addCollisionObject(s.object.get(), GroupOf(layer),
                                           static_cast<int>(_layers.CollisionMask(layer).value));
+            if (s.object->getUserIndex() == KIND_TRIGGER)
+                WakeTrigger(s);
         }
         if (t.WorldVersion() == s.version)
             continue;
         if (s.object->getUserIndex() == KIND_STATIC)
             WakeTouching(*s.object);
+        else
+            WakeTrigger(s);
         s.object->setWorldTransform(ColliderPose(*s.collider));
         s.version = t.WorldVersion();
         impl.world.updateSingleAabb(s.object.get());
@@ -923,6 +975,15 @@ void PhysicsWorld::Step(float seconds)
         return;
     Impl& impl = *_impl;
     impl.world.stepSimulation(seconds, 0, seconds);
+    // A trigger that stays put keeps what it found: the pairs of a sleeping trigger and sleeping
+    // bodies are not tested again, and their contacts stay as they were. Only the bodies that move
+    // are tested against it, which spares the drill's saw the wall and the pile it rests against.
+    for (ColliderState* trigger : impl.awakeTriggers)
+    {
+        trigger->object->forceActivationState(ISLAND_SLEEPING);
+        trigger->awake = false;
+    }
+    impl.awakeTriggers.clear();
     // A kinematic body left still for two steps (one to bring its velocity to zero) sleeps again.
     for (std::size_t i = impl.movingKinematic.size(); i-- > 0;)
     {

@@ -25,7 +25,8 @@ class HingeJoint;
 namespace detail
 {
 struct BodyState;
-}
+struct ColliderState;
+} // namespace detail
 
 struct PhysicsWorldDesc
 {
@@ -105,6 +106,8 @@ private:
     void Settle(detail::BodyState& state, float seconds);
     void WakeTouching(const btCollisionObject& object);
     void QueueThaw(detail::BodyState& state);
+    void WakeTrigger(detail::ColliderState& state);
+    void WakeTriggersAround(const btCollisionObject& object);
     void SetFrozen(detail::BodyState& state, bool frozen);
     void ApplyFreezing();
     std::vector<RaycastHit> CastRay(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,

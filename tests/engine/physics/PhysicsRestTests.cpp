@@ -1,0 +1,169 @@
+// What stays still is not tested again: an area that does not move sleeps along with the pile in
+// it, and settled pieces leave the pile's island. None of that may change what the game hears:
+// areas report exactly what lies in them, and resting pieces still answer to what comes at them.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+
+using namespace engine;
+
+namespace
+{
+constexpr float STEP = Time::FIXED_STEP;
+
+class TriggerLog : public Component
+{
+public:
+    void OnTriggerEnter(Collider& other) override { entered.push_back(other.Owner().Name()); }
+    void OnTriggerExit(Collider& other) override { left.push_back(other.Owner().Name()); }
+
+    std::vector<std::string> entered;
+    std::vector<std::string> left;
+};
+
+std::vector<std::string> Sorted(std::vector<std::string> names)
+{
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class PhysicsRestTest : public ::testing::Test
+{
+protected:
+    World world;
+    PhysicsWorld physics{world};
+
+    void Run(float seconds)
+    {
+        int steps = static_cast<int>(seconds / STEP + 0.5f);
+        for (int i = 0; i < steps; ++i)
+            world.RunFrame(STEP);
+    }
+
+    GameObject& Ground()
+    {
+        GameObject& g = world.CreateObject("Ground");
+        g.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
+        g.AddComponent<BoxCollider>(Vec3{40.0f, 1.0f, 40.0f});
+        return g;
+    }
+
+    GameObject& Piece(const std::string& name, Vec3 position, RigidBodyDesc desc)
+    {
+        GameObject& b = world.CreateObject(name);
+        b.GetTransform().SetPosition(position);
+        b.AddComponent<RigidBody>(desc);
+        b.AddComponent<BoxCollider>(Vec3{0.4f, 0.3f, 0.5f});
+        return b;
+    }
+
+    TriggerLog& Area(Vec3 position, Vec3 size)
+    {
+        GameObject& area = world.CreateObject("Area");
+        area.GetTransform().SetPosition(position);
+        area.AddComponent<BoxCollider>(size).SetTrigger(true);
+        return area.AddComponent<TriggerLog>();
+    }
+};
+
+RigidBodyDesc Rock()
+{
+    RigidBodyDesc d;
+    d.mass = 20.0f;
+    d.friction = 0.8f;
+    d.rollingFriction = 0.3f;
+    d.drag = 1.0f;
+    d.angularDrag = 5.0f;
+    d.sleepLinearSpeed = 0.5f;
+    d.sleepAngularSpeed = 1.0f;
+    d.settles = true;
+    return d;
+}
+} // namespace
+
+TEST_F(PhysicsRestTest, StillAreaKeepsASettledPileInsideUntilItMoves)
+{
+    Ground();
+    TriggerLog& log = Area({0.0f, 0.5f, 0.0f}, {3.0f, 1.0f, 3.0f});
+    std::vector<RigidBody*> bodies;
+    std::vector<std::string> names;
+    for (int i = 0; i < 8; ++i)
+    {
+        names.push_back("Piece" + std::to_string(i));
+        Vec3 at{-0.6f + 0.4f * static_cast<float>(i % 4), 0.4f + 0.5f * static_cast<float>(i / 4),
+                0.1f * static_cast<float>(i % 3)};
+        bodies.push_back(Piece(names.back(), at, Rock()).GetComponent<RigidBody>());
+    }
+    Run(5.0f);
+    for (RigidBody* body : bodies)
+        EXPECT_TRUE(body->IsSleeping()) << body->Owner().Name();
+    // Settling and leaving the island re-adds each piece in place: none may seem to leave.
+    EXPECT_EQ(Sorted(log.entered), Sorted(names));
+    EXPECT_TRUE(log.left.empty());
+
+    Transform& area = log.GetTransform();
+    area.SetPosition({10.0f, 0.5f, 0.0f});
+    Run(0.1f);
+    EXPECT_EQ(Sorted(log.left), Sorted(names));
+    area.SetPosition({0.0f, 0.5f, 0.0f});
+    Run(0.1f);
+    EXPECT_EQ(log.entered.size(), 2 * names.size());
+    for (RigidBody* body : bodies)
+        EXPECT_TRUE(body->IsSleeping()) << "an area passing over woke " << body->Owner().Name();
+}
+
+TEST_F(PhysicsRestTest, StillAreaSeesWhatArrivesAsleepAndWhatLeaves)
+{
+    struct Case
+    {
+        const char* name;
+        bool kinematic;    // held in place from the start, asleep
+        bool staysInWorld; // leaves by being taken out of the simulation or by being moved off
+    };
+    const Case cases[] = {
+        {"held piece placed in, then taken out", true, false},
+        {"held piece placed in, then moved off", true, true},
+        {"loose piece placed in, then moved off", false, true},
+    };
+    Ground();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TriggerLog& log = Area({0.0f, 0.5f, 0.0f}, {2.0f, 1.0f, 2.0f});
+        Run(1.0f); // the area sleeps
+        RigidBodyDesc desc = Rock();
+        desc.isKinematic = c.kinematic;
+        GameObject& piece = Piece("Piece", {0.0f, 0.15f, 0.0f}, desc);
+        Run(2.0f);
+        EXPECT_EQ(log.entered, std::vector<std::string>{"Piece"});
+        EXPECT_TRUE(log.left.empty());
+        if (c.staysInWorld)
+            piece.GetTransform().SetPosition({5.0f, 0.15f, 0.0f});
+        else
+            piece.GetComponent<RigidBody>()->SetSimulated(false);
+        Run(0.2f);
+        EXPECT_EQ(log.left, std::vector<std::string>{"Piece"});
+        world.DestroyImmediate(piece);
+        world.DestroyImmediate(log.Owner());
+    }
+}
+
+TEST_F(PhysicsRestTest, HoldingAPieceThatRestsInAStillAreaKeepsItInside)
+{
+    Ground();
+    TriggerLog& log = Area({0.0f, 0.5f, 0.0f}, {2.0f, 1.0f, 2.0f});
+    GameObject& piece = Piece("Piece", {0.0f, 0.15f, 0.0f}, Rock());
+    Run(2.0f);
+    auto& body = *piece.GetComponent<RigidBody>();
+    body.SetKinematic(true);
+    Run(0.5f);
+    body.SetKinematic(false);
+    Run(0.5f);
+    EXPECT_EQ(log.entered, std::vector<std::string>{"Piece"});
+    EXPECT_TRUE(log.left.empty());
+}
