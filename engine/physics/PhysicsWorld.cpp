@@ -925,6 +925,10 @@ void PhysicsWorld::SyncTransforms()
         btRigidBody& rb = *s.rigidBody;
         btTransform pose = ObjectPose(t);
         e.version = t.WorldVersion();
+        // A held piece whose wall was set again to where it stood has not moved: waking it would
+        // wake every piece resting on it.
+        if (rb.isKinematicObject() && pose == rb.getWorldTransform())
+            continue;
         rb.setWorldTransform(pose);
         if (!rb.isKinematicObject())
         {
@@ -959,12 +963,16 @@ void PhysicsWorld::SyncTransforms()
         }
         if (t.WorldVersion() == s.version)
             continue;
-        if (s.object->getUserIndex() == KIND_STATIC)
-            WakeTouching(*s.object);
-        else
-            WakeTrigger(s);
-        s.object->setWorldTransform(ColliderPose(*s.collider));
+        btTransform pose = ColliderPose(*s.collider);
         s.version = t.WorldVersion();
+        bool trigger = s.object->getUserIndex() == KIND_TRIGGER;
+        if (trigger && pose == s.object->getWorldTransform())
+            continue; // set again to where it was (the saw is eased towards its spot every frame)
+        if (trigger)
+            WakeTrigger(s);
+        else
+            WakeTouching(*s.object);
+        s.object->setWorldTransform(pose);
         impl.world.updateSingleAabb(s.object.get());
     }
 }

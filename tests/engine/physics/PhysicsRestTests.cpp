@@ -167,3 +167,38 @@ TEST_F(PhysicsRestTest, HoldingAPieceThatRestsInAStillAreaKeepsItInside)
     EXPECT_EQ(log.entered, std::vector<std::string>{"Piece"});
     EXPECT_TRUE(log.left.empty());
 }
+
+TEST_F(PhysicsRestTest, HeldShelfSetAgainToWhereItStandsLetsWhatRestsOnItSleep)
+{
+    // A wall's held pieces are set to where they stand whenever the game touches the wall, and a
+    // drill's saw is eased towards its spot every frame: nothing moved, so nothing wakes.
+    GameObject& wall = world.CreateObject("Wall");
+    wall.GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
+    GameObject& shelf = world.CreateObject("Shelf", &wall.GetTransform());
+    RigidBodyDesc held;
+    held.isKinematic = true;
+    shelf.AddComponent<RigidBody>(held);
+    shelf.AddComponent<BoxCollider>(Vec3{2.0f, 0.2f, 2.0f});
+    RigidBodyDesc loose = Rock();
+    loose.settles = false; // only the ordinary sleep
+    GameObject& piece = Piece("Piece", {0.0f, 1.25f, 0.0f}, loose);
+    TriggerLog& log = Area({0.0f, 1.6f, 0.0f}, {1.0f, 0.6f, 1.0f});
+    for (int frame = 0; frame < 150; ++frame)
+    {
+        wall.GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
+        log.GetTransform().SetPosition({0.0f, 1.6f, 0.0f});
+        world.RunFrame(STEP);
+    }
+    EXPECT_TRUE(piece.GetComponent<RigidBody>()->IsSleeping());
+    EXPECT_EQ(physics.Stats().awakeKinematic, 0);
+    EXPECT_EQ(log.entered, std::vector<std::string>{"Piece"});
+
+    // Moved for real, the shelf carries the piece off and out of the area.
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        wall.GetTransform().Translate({0.03f, 0.0f, 0.0f});
+        world.RunFrame(STEP);
+    }
+    EXPECT_GT(piece.GetTransform().Position().x, 0.9f);
+    EXPECT_EQ(log.left, std::vector<std::string>{"Piece"});
+}
