@@ -22,6 +22,9 @@
 #include "engine/physics/PhysicsStates.h"
 #include "engine/physics/RigidBody.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <LinearMath/btAabbUtil2.h>
+
 extern btScalar gDeactivationTime;
 
 namespace engine
@@ -138,6 +141,7 @@ struct PhysicsWorld::Impl
     std::vector<ColliderState*> awakeTriggers; // tested this step, put back to sleep after it
     std::vector<ColliderState*> foundTriggers; // scratch of WakeTriggersAround
     bool quiet = false;                        // re-adding a body in place: wake nothing around it
+    float lastStep = Time::FIXED_STEP;         // seconds of the last step: how far movers go in one
     std::vector<std::unique_ptr<JointState>> joints;
     std::vector<TriggerPair> pairs;        // delivered enters not yet left, sorted
     std::vector<TriggerPair> scratchPairs; // this step's overlaps
@@ -787,12 +791,69 @@ void PhysicsWorld::Thaw(RigidBody& body)
         SetFrozen(*body._state, false);
 }
 
+namespace
+{
+// Calls `near` with each convex part of the object and its world pose until one answers true.
+// A part that is not convex counts as near: its gaps are not measured.
+template <class Near> bool AnyPart(const btCollisionObject& object, Near near)
+{
+    const btCollisionShape* shape = object.getCollisionShape();
+    const btTransform& pose = object.getWorldTransform();
+    if (shape->isCompound())
+    {
+        auto* compound = static_cast<const btCompoundShape*>(shape);
+        for (int i = 0; i < compound->getNumChildShapes(); ++i)
+        {
+            const btCollisionShape* child = compound->getChildShape(i);
+            if (!child->isConvex() ||
+                near(static_cast<const btConvexShape*>(child), pose * compound->getChildTransform(i)))
+                return true;
+        }
+        return false;
+    }
+    if (shape->getShapeType() == EMPTY_SHAPE_PROXYTYPE)
+        return false;
+    return !shape->isConvex() || near(static_cast<const btConvexShape*>(shape), pose);
+}
+
+// Whether two objects' shapes come within `reach` of each other (or overlap).
+bool WithinReach(const btCollisionObject& a, const btCollisionObject& b, float reach)
+{
+    const btVector3 grow(reach, reach, reach);
+    return AnyPart(a,
+                   [&](const btConvexShape* partA, const btTransform& poseA)
+                   {
+                       btVector3 minA, maxA;
+                       partA->getAabb(poseA, minA, maxA);
+                       minA -= grow;
+                       maxA += grow;
+                       return AnyPart(b,
+                                      [&](const btConvexShape* partB, const btTransform& poseB)
+                                      {
+                                          btVector3 minB, maxB;
+                                          partB->getAabb(poseB, minB, maxB);
+                                          if (!TestAabbAgainstAabb2(minA, maxA, minB, maxB))
+                                              return false;
+                                          btGjkEpaSolver2::sResults result;
+                                          if (!btGjkEpaSolver2::Distance(partA, poseA, partB, poseB,
+                                                                         btVector3(1, 0, 0), result))
+                                              return true; // overlapping
+                                          return result.distance < reach;
+                                      });
+                   });
+}
+} // namespace
+
 void PhysicsWorld::ApplyFreezing()
 {
     Impl& impl = *_impl;
-    // A fast awake body coming at a frozen one sets it loose before they touch: a manifold
-    // exists as soon as their bounds (grown by a step of motion) overlap, a step ahead of contact.
-    constexpr float THAW_SPEED = 0.5f; // m/s
+    // A fast awake body coming at a frozen one sets it loose before they touch. Their manifold
+    // exists as soon as their bounds (grown by a step of motion) overlap, which for a long piece
+    // lying askew, or the loader, is often far from touching: then the gap between the shapes
+    // decides, against two steps of the mover's travel. Setting a piece loose re-adds it to the
+    // pile's island for at least the settling delay, so waking it for nothing is dear.
+    constexpr float THAW_SPEED = 0.5f;   // m/s
+    constexpr float THAW_MARGIN = 0.02f; // metres beyond two steps' travel
     for (int m = 0; m < impl.dispatcher.getNumManifolds(); ++m)
     {
         btPersistentManifold* manifold = impl.dispatcher.getManifoldByIndexInternal(m);
@@ -805,8 +866,18 @@ void PhysicsWorld::ApplyFreezing()
             if (held->getUserIndex() != KIND_BODY || mover->isStaticOrKinematicObject() || !mover->isActive())
                 continue;
             auto* state = static_cast<BodyState*>(held->getUserPointer());
-            if (state->frozen && static_cast<const btRigidBody*>(mover)->getLinearVelocity().length2() >
-                                     THAW_SPEED * THAW_SPEED)
+            if (!state->frozen)
+                continue;
+            auto* body = static_cast<const btRigidBody*>(mover);
+            float speed = body->getLinearVelocity().length();
+            if (speed <= THAW_SPEED)
+                continue;
+            btVector3 centre;
+            btScalar radius;
+            body->getCollisionShape()->getBoundingSphere(centre, radius);
+            float travel = speed + body->getAngularVelocity().length() * radius;
+            if (manifold->getNumContacts() > 0 ||
+                WithinReach(*mover, *held, 2.0f * travel * impl.lastStep + THAW_MARGIN))
                 QueueThaw(*state);
         }
     }
@@ -982,6 +1053,7 @@ void PhysicsWorld::Step(float seconds)
     if (seconds <= 0.0f)
         return;
     Impl& impl = *_impl;
+    impl.lastStep = seconds;
     impl.world.stepSimulation(seconds, 0, seconds);
     // A trigger that stays put keeps what it found: the pairs of a sleeping trigger and sleeping
     // bodies are not tested again, and their contacts stay as they were. Only the bodies that move

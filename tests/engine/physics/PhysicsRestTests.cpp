@@ -202,3 +202,56 @@ TEST_F(PhysicsRestTest, HeldShelfSetAgainToWhereItStandsLetsWhatRestsOnItSleep)
     EXPECT_GT(piece.GetTransform().Position().x, 0.9f);
     EXPECT_EQ(log.left, std::vector<std::string>{"Piece"});
 }
+
+TEST_F(PhysicsRestTest, SettledPieceStaysPutForABodyPassingCloseAndGivesWayToOneComingAtIt)
+{
+    Ground();
+    RigidBodyDesc settling;
+    settling.settles = true;
+    GameObject& piece = world.CreateObject("Piece");
+    piece.GetTransform().SetPosition({0.0f, 0.25f, 0.0f});
+    auto& body = piece.AddComponent<RigidBody>(settling);
+    piece.AddComponent<BoxCollider>(Vec3{0.5f});
+    // A neighbour that keeps rocking keeps the pile's island awake, so the piece settles out of it.
+    GameObject& rocker = world.CreateObject("Rocker");
+    rocker.GetTransform().SetPosition({-0.6f, 0.25f, 0.0f});
+    auto& rockerBody = rocker.AddComponent<RigidBody>(settling);
+    rocker.AddComponent<BoxCollider>(Vec3{0.5f});
+    auto rock = [&](int frame) {
+        rockerBody.SetAngularVelocity({0.0f, frame % 20 < 10 ? 2.0f : -2.0f, 0.0f});
+    };
+    int frame = 0;
+    for (; frame < 100; ++frame, world.RunFrame(STEP))
+        rock(frame);
+    ASSERT_TRUE(body.IsSleeping());
+
+    // A long bar lying askew slides past a quarter of a metre off: its bounds cover the piece's,
+    // its shape never comes near. The piece must not be set loose (it would stay awake a while).
+    GameObject& bar = world.CreateObject("Bar");
+    bar.GetTransform().SetPositionAndRotation({-1.0f, 0.3f, 2.0f}, math::Euler(0.0f, 45.0f, 0.0f));
+    RigidBodyDesc floating;
+    floating.useGravity = false;
+    auto& barBody = bar.AddComponent<RigidBody>(floating);
+    bar.AddComponent<BoxCollider>(Vec3{2.0f, 0.2f, 0.2f});
+    barBody.SetConstraints(RigidbodyConstraints::FreezeRotation);
+    const Vec3 along = math::Normalize(Vec3{1.0f, 0.0f, -1.0f});
+    int woken = 0;
+    for (int i = 0; i < 140; ++i, ++frame, world.RunFrame(STEP))
+    {
+        rock(frame);
+        barBody.SetVelocity(along * 1.0f);
+        if (!body.IsSleeping())
+            ++woken;
+    }
+    EXPECT_EQ(woken, 0);
+
+    // Driven at the piece, the bar shoves it along.
+    Vec3 rest = piece.GetTransform().Position();
+    const Vec3 towards = math::Normalize(Vec3{-1.0f, 0.0f, -1.0f});
+    for (int i = 0; i < 40; ++i, ++frame, world.RunFrame(STEP))
+    {
+        rock(frame);
+        barBody.SetVelocity(towards * 1.5f);
+    }
+    EXPECT_GT(glm::distance(piece.GetTransform().Position(), rest), 0.2f);
+}
