@@ -62,6 +62,19 @@ template <class T> T* SiteReader::Found(engine::ObjectHandle handle) const
 void SiteReader::Search()
 {
     _looksSinceSearch = 0;
+    if (++_searchesSinceBuildings >= SEARCHES_PER_BUILDING_SEARCH || IsBuildingGone())
+        SearchBuildings();
+    _rewards.clear();
+    for (engine::GameObject* root : _world.RootObjects())
+    {
+        for (game::CreatedResource* reward : root->GetComponentsInChildren<game::CreatedResource>())
+            _rewards.push_back(reward->Owner().Handle());
+    }
+}
+
+void SiteReader::SearchBuildings()
+{
+    _searchesSinceBuildings = 0;
     const auto handleOf = [](const auto* component)
     { return component ? component->Owner().Handle() : engine::ObjectHandle{}; };
     _converter = handleOf(_world.FindObjectOfType<game::ConverterBuilding>());
@@ -69,14 +82,22 @@ void SiteReader::Search()
     _drillArea = handleOf(_world.FindObjectOfType<game::BoerTriggerArea>());
     _drill = handleOf(_world.FindObjectOfType<game::BoerController>());
     _stands.clear();
-    _rewards.clear();
     for (engine::GameObject* root : _world.RootObjects())
     {
         for (game::UpgradeBuilding* stand : root->GetComponentsInChildren<game::UpgradeBuilding>())
             _stands.push_back(stand->Owner().Handle());
-        for (game::CreatedResource* reward : root->GetComponentsInChildren<game::CreatedResource>())
-            _rewards.push_back(reward->Owner().Handle());
     }
+}
+
+bool SiteReader::IsBuildingGone() const
+{
+    // Not found yet, or went with its day's site.
+    for (const engine::ObjectHandle handle : {_converter, _refueling, _drillArea, _drill})
+    {
+        if (!_world.Find(handle))
+            return true;
+    }
+    return false;
 }
 
 SiteView SiteReader::Look()
