@@ -9,22 +9,14 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
+#include "tests/engine/physics/TriggerLog.h"
 
 using namespace engine;
+using physicstest::TriggerLog;
 
 namespace
 {
 constexpr float STEP = Time::FIXED_STEP;
-
-class TriggerLog : public Component
-{
-public:
-    void OnTriggerEnter(Collider& other) override { entered.push_back(other.Owner().Name()); }
-    void OnTriggerExit(Collider& other) override { left.push_back(other.Owner().Name()); }
-
-    std::vector<std::string> entered;
-    std::vector<std::string> left;
-};
 
 std::vector<std::string> Sorted(std::vector<std::string> names)
 {

@@ -8,23 +8,14 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
+#include "tests/engine/physics/TriggerLog.h"
 
 using namespace engine;
+using physicstest::TriggerLog;
 
 namespace
 {
 constexpr float STEP = Time::FIXED_STEP;
-
-// Counts the trigger notifications its object receives.
-class TriggerLog : public Component
-{
-public:
-    void OnTriggerEnter(Collider& other) override { entered.push_back(other.Owner().Name()); }
-    void OnTriggerExit(Collider& other) override { left.push_back(other.Owner().Name()); }
-
-    std::vector<std::string> entered;
-    std::vector<std::string> left;
-};
 
 class PhysicsTest : public ::testing::Test
 {
