@@ -28,7 +28,7 @@ std::unique_ptr<WindowFrameHost> WindowFrameHost::Create(engine::World& world, c
     host->_screenshotFrame = static_cast<std::uint64_t>(options.frames);
     host->_screenshotEvery = options.screenshotEvery;
     host->_screenshotDir = options.screenshotDir;
-    host->_drawOnlySavedFrames = options.headless && options.screenshot.empty();
+    host->_drawOnlySavedFrames = options.headless; // a headless run saves only timed frames
     if (host->_drawOnlySavedFrames)
         host->_renderer->SetDrawingEachFrame(false);
     if (host->_screenshotEvery > 0.0 && !host->_screenshotDir.empty())

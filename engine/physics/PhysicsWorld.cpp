@@ -119,9 +119,9 @@ struct PhysicsWorld::Impl
 {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
-    // The broadphase tree is reshaped by comparing node addresses, so the order it finds pairs in
-    // changes with the heap. A sorted pair cache puts the pairs back in proxy creation order every
-    // step, and contacts are then solved in the same order on every build.
+    // Pairs are kept in proxy creation order, so contacts are solved in an order that depends on
+    // nothing but what was made when. Bullet's own pair cache keeps one order under any heap layout
+    // too, but a different one: swapping it would change how every pile falls.
     btSortedOverlappingPairCache pairCache;
     OrderedBroadphase broadphase{&pairCache};
     btSequentialImpulseConstraintSolver solver;

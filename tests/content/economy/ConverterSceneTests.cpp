@@ -91,6 +91,16 @@ struct ConverterDay : DayWorld
         }
     }
 
+    // The last coin out of the pool: the one lying on the ground. Null when none is out.
+    CreatedResource* CoinOut() const
+    {
+        CreatedResource* coin = nullptr;
+        for (PooledBehaviour* item : pools->PoolOf(content::EconomyTemplates::COIN_ITEM))
+            if (!item->IsFree())
+                coin = dynamic_cast<CreatedResource*>(item);
+        return coin;
+    }
+
     int Coins() const
     {
         int coins = 0;
@@ -220,10 +230,7 @@ TEST(Converter, CollectingACoinCreditsThePlayerAndIsSaved)
     converter->OnInteract(*day.loader);
     day.Run(4.0f);
     ASSERT_EQ(day.Coins(), 1);
-    CreatedResource* coin = nullptr;
-    for (PooledBehaviour* item : day.pools->PoolOf(content::EconomyTemplates::COIN_ITEM))
-        if (!item->IsFree())
-            coin = dynamic_cast<CreatedResource*>(item);
+    CreatedResource* coin = day.CoinOut();
     ASSERT_NE(coin, nullptr);
     EXPECT_TRUE(coin->TriggerCollider()->IsEnabled()) << "a coin lying on the ground can be picked up";
 
@@ -346,10 +353,7 @@ TEST(FallingOffTheSite, AThrownCoinIsPaidOnceAndGoesBackToItsPool)
     converter->OnInteract(*day.loader);
     day.Run(4.0f);
     ASSERT_EQ(day.Coins(), 1);
-    CreatedResource* coin = nullptr;
-    for (PooledBehaviour* item : day.pools->PoolOf(content::EconomyTemplates::COIN_ITEM))
-        if (!item->IsFree())
-            coin = dynamic_cast<CreatedResource*>(item);
+    CreatedResource* coin = day.CoinOut();
     ASSERT_NE(coin, nullptr);
 
     // Far beyond the fences there is no ground: the coin falls until the site takes it back.

@@ -9,6 +9,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
+#include "tests/engine/physics/PhysicsSceneTest.h"
 #include "tests/engine/physics/TriggerLog.h"
 
 using namespace engine;
@@ -24,27 +25,9 @@ std::vector<std::string> Sorted(std::vector<std::string> names)
     return names;
 }
 
-class PhysicsRestTest : public ::testing::Test
+class PhysicsRestTest : public physicstest::PhysicsSceneTest
 {
 protected:
-    World world;
-    PhysicsWorld physics{world};
-
-    void Run(float seconds)
-    {
-        int steps = static_cast<int>(seconds / STEP + 0.5f);
-        for (int i = 0; i < steps; ++i)
-            world.RunFrame(STEP);
-    }
-
-    GameObject& Ground()
-    {
-        GameObject& g = world.CreateObject("Ground");
-        g.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
-        g.AddComponent<BoxCollider>(Vec3{40.0f, 1.0f, 40.0f});
-        return g;
-    }
-
     GameObject& Piece(const std::string& name, Vec3 position, RigidBodyDesc desc)
     {
         GameObject& b = world.CreateObject(name);

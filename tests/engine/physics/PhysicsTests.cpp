@@ -8,6 +8,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
+#include "tests/engine/physics/PhysicsSceneTest.h"
 #include "tests/engine/physics/TriggerLog.h"
 
 using namespace engine;
@@ -17,27 +18,9 @@ namespace
 {
 constexpr float STEP = Time::FIXED_STEP;
 
-class PhysicsTest : public ::testing::Test
+class PhysicsTest : public physicstest::PhysicsSceneTest
 {
 protected:
-    World world;
-    PhysicsWorld physics{world};
-
-    void Run(float seconds)
-    {
-        int steps = static_cast<int>(seconds / STEP + 0.5f);
-        for (int i = 0; i < steps; ++i)
-            world.RunFrame(STEP);
-    }
-
-    GameObject& Ground(float topY = 0.0f)
-    {
-        GameObject& g = world.CreateObject("Ground");
-        g.GetTransform().SetPosition({0.0f, topY - 0.5f, 0.0f});
-        g.AddComponent<BoxCollider>(Vec3{40.0f, 1.0f, 40.0f});
-        return g;
-    }
-
     GameObject& Ball(const std::string& name, Vec3 position, float radius = 0.5f, RigidBodyDesc desc = {})
     {
         GameObject& b = world.CreateObject(name);
